@@ -33,10 +33,26 @@ if(SUITE_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
-# Installed tree, relative to the install prefix (the launcher's folder).
-set(SUITE_DIR_PROG "Prog")
-set(SUITE_DIR_TENSION "Prog/tq")
-set(SUITE_DIR_PICT "pict")
+# The installed suite tree (the folder the launcher serves), relative to the
+# install prefix: the prefix itself for `cmake --install`, a folder under /usr/lib
+# for a package. Its files belong to the install component "suite".
+set(SUITE_TREE_DIR "." CACHE STRING "Folder of the installed suite tree, relative to the prefix")
+set(SUITE_DIR_TOP "${SUITE_TREE_DIR}")
+set(SUITE_DIR_PROG "${SUITE_TREE_DIR}/Prog")
+set(SUITE_DIR_TENSION "${SUITE_TREE_DIR}/Prog/tq")
+set(SUITE_DIR_PICT "${SUITE_TREE_DIR}/pict")
+
+# Teachers' tools never go into the suite tree: they belong to the component
+# "teacher", which a plain `cmake --install` leaves out
+# (`cmake --install build --component teacher --prefix DIR` installs them).
+set(SUITE_DIR_TEACHER_BIN "bin")
+set(SUITE_DIR_TEACHER_MAN "share/man/man1")
+
+# suite_install_teacher_tool(target)
+function(suite_install_teacher_tool target)
+  install(TARGETS ${target} RUNTIME DESTINATION ${SUITE_DIR_TEACHER_BIN}
+          COMPONENT teacher EXCLUDE_FROM_ALL)
+endfunction()
 
 # suite_add_gtest(NAME name SOURCES ... LIBS ...)
 function(suite_add_gtest)
