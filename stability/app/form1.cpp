@@ -93,6 +93,7 @@ Form1::Form1(buckra::CourseData data, buckra::UniformSource uniform, QSize scree
     exercise_ = std::make_unique<buckra::ColumnExercise>(
         std::move(data), std::move(uniform),
         buckra::ScreenSize{screen.width() * kTwipsPerPixel, screen.height() * kTwipsPerPixel});
+    journal_ = std::make_unique<buckra::app::RunJournal>(journal::load_config());
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     buckra::keep_out_of_task_bar(this);
     setWindowTitle(QStringLiteral("Устойчивость сжатого стержня"));
@@ -224,6 +225,7 @@ void Form1::handle(const std::function<buckra::Reaction()>& event, bool move_foc
     if (handling_) return;
     handling_ = true;
     const buckra::Reaction reaction = event();
+    journal_->after_event(*exercise_);
     render();
     for (const std::string& message : reaction.messages) show_error(text_of(message));
     handling_ = false;
@@ -296,6 +298,7 @@ void Form1::stop_for_data() {
 
 void Form1::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
+    journal_->record_end(*exercise_);
     emit closed(exit_code_);
 }
 

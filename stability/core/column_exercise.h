@@ -51,6 +51,8 @@ class ColumnExercise {
     bool task_shown() const { return form_.frame1.visible; }
     const std::optional<SectionValues>& section_values() const { return values_; }
     const std::optional<SectionCheck>& last_check() const { return last_check_; }
+    // How many recalculations had a complete set to evaluate (the journal's steps).
+    int complete_recalculations() const { return complete_recalculations_; }
 
     // Prompt row
     void set_surname(std::string text) { form_.text1.text = std::move(text); }
@@ -101,6 +103,7 @@ class ColumnExercise {
     std::array<bool, 2> width_linked_{};
     std::optional<SectionValues> values_;
     std::optional<SectionCheck> last_check_;
+    int complete_recalculations_ = 0;
 };
 
 // The formula part of a row's caption: after the first "=", before the
