@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <thread>
 
+#include "run_journal.h"
 #include "screen.h"
 #include "screen_window.h"
 #include "test_driver.h"
@@ -20,8 +21,9 @@ int main(int argc, char** argv) {
     window.setGeometry(window.screen()->geometry());
     window.showFullScreen();
 
+    inermo::app::RunJournal journal(journal::load_config());
     std::thread test([&] {
-        inermo::core::run_test(screen, keys);
+        inermo::core::run_test(screen, keys, &journal);
         QMetaObject::invokeMethod(&application, &QApplication::quit, Qt::QueuedConnection);
     });
     const int status = QApplication::exec();
