@@ -23,9 +23,12 @@ as_server() {
     fi
 }
 
+# The tests need no durability; JOURNAL_TEST_SERVER_DURABLE=1 keeps the server's defaults.
 start() {
+    fast="-c fsync=off -c synchronous_commit=off -c full_page_writes=off"
+    if [ -n "${JOURNAL_TEST_SERVER_DURABLE:-}" ]; then fast=""; fi
     as_server "$bin/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 \
-        -o "-c listen_addresses='' -k $dir -p 5432 -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c max_connections=100" \
+        -o "-c listen_addresses='' -k $dir -p 5432 $fast -c max_connections=100" \
         start >/dev/null
 }
 
