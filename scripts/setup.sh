@@ -14,6 +14,10 @@ packages=(
   libxcb1-dev          # X11 window states (full-screen windows kept out of the task bar)
   fonts-dejavu-core    # a font with Cyrillic letters for rendering the course pages
   xvfb                 # an X server for the start-up benchmarks
+  libqt6sql6-sqlite    # Qt SQL's SQLite driver: the results journal and its spool
+  libqt6sql6-psql      # Qt SQL's PostgreSQL driver: a lab's shared journal
+  libpq-dev            # libpq: parsing the journal's server connection string
+  postgresql           # a throw-away server for the journal's tests and load benchmark
 )
 
 missing=()
