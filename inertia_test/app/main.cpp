@@ -12,6 +12,8 @@
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    // Before the window: it is gone by the time the journal's last records are written.
+    inermo::app::RunJournal journal(journal::load_config());
     inermo::screen::KeyQueue keys;
     const inermo::screen::SystemClock clock;
     inermo::screen::Screen screen(keys, clock);
@@ -21,7 +23,6 @@ int main(int argc, char** argv) {
     window.setGeometry(window.screen()->geometry());
     window.showFullScreen();
 
-    inermo::app::RunJournal journal(journal::load_config());
     std::thread test([&] {
         inermo::core::run_test(screen, keys, &journal);
         QMetaObject::invokeMethod(&application, &QApplication::quit, Qt::QueuedConnection);

@@ -28,8 +28,9 @@ std::string_view outcome_word(const RunResult& result) {
 std::string outcome_detail(const RunResult& result) {
     if (result.last_task > kTaskCount) return report_counters_text(result.scores);
     if (result.last_task == 0) return "оставлен до начала теста";
-    return "оставлен на задании " + std::to_string(result.last_task) + "; " +
-           report_counters_text(result.scores);
+    // The counters of a run left early would read as marks it never earned.
+    return "оставлен на задании " + std::to_string(result.last_task) + "; не выполнено до него: " +
+           screen::number_text(float(kTaskCount) - result.scores.total).substr(1);
 }
 
 }  // namespace inermo::core

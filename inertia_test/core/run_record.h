@@ -13,7 +13,7 @@ std::string report_counters_text(const ScoreBoard& scores);
 
 // "finished" once the final report was reached, else "left".
 std::string_view outcome_word(const RunResult& result);
-// The counters, and for a run left early the task it was left at.
+// The counters; for a run left early the task it was left at and the tasks failed before it.
 std::string outcome_detail(const RunResult& result);
 
 }  // namespace inermo::core

@@ -47,8 +47,7 @@ TEST(RunJournal, ALeftRunIsRecordedWithItsAttemptsAndWhereItWasLeft) {
     EXPECT_EQ(run.steps, 2);
     ASSERT_TRUE(run.end);
     EXPECT_EQ(run.end->outcome, "left");
-    EXPECT_EQ(run.end->detail.rfind("оставлен на задании 1; выполнено 13", 0), 0u)
-        << run.end->detail;
+    EXPECT_EQ(run.end->detail, "оставлен на задании 1; не выполнено до него: 0");
     const auto details = journal::find_run(store, run.start.run_id);
     EXPECT_EQ(details.run->steps[0].input, "1");
     EXPECT_NE(details.run->steps[0].result.find("Формула введена неверно !"), std::string::npos);
