@@ -40,7 +40,8 @@ TEST(RunJournal, ALeftRunIsRecordedWithItsAttemptsAndWhereItWasLeft) {
         EXPECT_EQ(result.end, core::RunEnd::kEscape);
     }  // the writer has written everything once it is gone
     journal::Store store(journal::Dialect::sqlite, file.string());
-    const journal::RunList list = journal::list_runs(store, {.program = "inermo"});
+    const journal::RunList list =
+        journal::list_runs(store, journal::RunFilter{"inermo", "", "", ""});
     ASSERT_EQ(list.runs.size(), 1u);
     const journal::RunSummary& run = list.runs.front();
     EXPECT_EQ(run.start.surname, run.start.login);

@@ -146,13 +146,13 @@ class ReadingTest : public ::testing::Test {
 TEST_F(ReadingTest, FiltersByProgramSurnameAndDays) {
     using Ids = std::vector<std::string>;
     EXPECT_EQ(ids({}), (Ids{"a-1", "a-2", "b-1", "c-1"}));  // oldest first
-    EXPECT_EQ(ids({.program = "buckra"}), (Ids{"c-1"}));
+    EXPECT_EQ(ids(journal::RunFilter{"buckra", "", "", ""}), (Ids{"c-1"}));
     // Any letter case, Cyrillic included, and a part of the name.
-    EXPECT_EQ(ids({.surname = "иванов"}), (Ids{"a-1", "a-2", "c-1"}));
-    EXPECT_EQ(ids({.program = "tensiq", .surname = "ИВАНОВА"}), (Ids{"a-2"}));
+    EXPECT_EQ(ids(journal::RunFilter{"", "иванов", "", ""}), (Ids{"a-1", "a-2", "c-1"}));
+    EXPECT_EQ(ids(journal::RunFilter{"tensiq", "ИВАНОВА", "", ""}), (Ids{"a-2"}));
     // A day runs from its midnight (UTC) to the next one, exclusive.
-    EXPECT_EQ(ids({.started_from = "2026-12-29", .started_until = "2026-12-30"}), (Ids{"a-2"}));
-    EXPECT_EQ(ids({.started_from = "2026-12-30"}), (Ids{"b-1", "c-1"}));
+    EXPECT_EQ(ids(journal::RunFilter{"", "", "2026-12-29", "2026-12-30"}), (Ids{"a-2"}));
+    EXPECT_EQ(ids(journal::RunFilter{"", "", "2026-12-30", ""}), (Ids{"b-1", "c-1"}));
 }
 
 TEST_F(ReadingTest, ARunIsFoundByAUniqueBeginningOfItsId) {

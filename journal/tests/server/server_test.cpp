@@ -76,13 +76,12 @@ TEST_F(ServerTest, ARunWrittenByAStudentComesBackToTheTeacherAsWritten) {
     ASSERT_EQ(lookup.run->steps.size(), 3u);
     EXPECT_EQ(lookup.run->steps[2], std::get<Step>(entries[3]));
 
-    const RunList list = list_runs(
-        teacher,
-        {.surname = "щукина", .started_from = "2026-12-30", .started_until = "2026-12-31"});
+    const RunList list =
+        list_runs(teacher, journal::RunFilter{"", "щукина", "2026-12-30", "2026-12-31"});
     ASSERT_FALSE(list.failure);
     ASSERT_EQ(list.runs.size(), 1u);
     EXPECT_EQ(list.runs[0].steps, 3);
-    EXPECT_EQ(list_runs(teacher, {.program = "inermo"}).runs.size(), 1u);
+    EXPECT_EQ(list_runs(teacher, journal::RunFilter{"inermo", "", "", ""}).runs.size(), 1u);
 }
 
 TEST_F(ServerTest, TheStudentRoleMayOnlyInsert) {

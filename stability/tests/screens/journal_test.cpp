@@ -46,7 +46,8 @@ class JournalTest : public QObject {
         }  // the writer has written everything when the window is gone
 
         journal::Store store(journal::Dialect::sqlite, file.string());
-        const journal::RunList list = journal::list_runs(store, {.program = "buckra"});
+        const journal::RunList list =
+            journal::list_runs(store, journal::RunFilter{"buckra", "", "", ""});
         QCOMPARE(list.runs.size(), std::size_t{1});
         const journal::RunSummary& run = list.runs.front();
         QCOMPARE(run.start.surname, std::string("ИВАНОВ"));
