@@ -4,7 +4,8 @@
 
 namespace buckra {
 
-std::optional<vbscript::ScriptError> open_script_context(vbscript::ScriptContext& context) {
+std::optional<buckra::script::ScriptError> open_script_context(
+    buckra::script::ScriptContext& context) {
     return context.add_code(kScriptDeclaration);
 }
 

@@ -38,7 +38,8 @@ inline constexpr const char* kScriptDeclaration =
 
 // Opens the run's script context with the declaration; the declared
 // arrays then receive the profile variables.
-std::optional<vbscript::ScriptError> open_script_context(vbscript::ScriptContext& context);
+std::optional<buckra::script::ScriptError> open_script_context(
+    buckra::script::ScriptContext& context);
 
 class ColumnExercise {
   public:
@@ -70,7 +71,7 @@ class ColumnExercise {
     bool edit_open() const { return edit_closing_; }
 
     // An expression evaluated in the run's script context, as a formula is.
-    vbscript::Evaluation evaluate(std::string_view expression) {
+    buckra::script::Evaluation evaluate(std::string_view expression) {
         return script_.evaluate(expression);
     }
 
@@ -91,7 +92,7 @@ class ColumnExercise {
     CourseData data_;
     UniformSource uniform_;
     ScreenSize screen_;
-    vbscript::ScriptContext script_;
+    buckra::script::ScriptContext script_;
     ColumnTask task_;
     Form1State form_;
     int variant_ = 0;

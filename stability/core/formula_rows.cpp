@@ -4,7 +4,7 @@
 
 #include "column_exercise.h"
 #include "number_text.h"
-#include "text_encoding.h"
+#include "utf8.h"
 
 namespace buckra {
 
@@ -14,12 +14,12 @@ std::string name_prefix(const std::string& caption) {
 }
 
 std::string without_value_suffix(const std::string& caption) {
-    const std::u32string chars = utf8_to_u32(caption);
+    const std::u32string chars = host::utf8_to_u32(caption);
     const auto first = chars.find(U'=');
     if (first == std::u32string::npos) return caption;
     const auto second = chars.find(U'=', first + 1);
     if (second == std::u32string::npos) return caption;
-    return u32_to_utf8(chars.substr(0, second - 1));
+    return host::u32_to_utf8(chars.substr(0, second - 1));
 }
 
 std::string formula_part(const std::string& caption) {
@@ -41,7 +41,7 @@ Reaction ColumnExercise::press_edit(int i) {
     if (!edit_closing_) {
         row.text4.visible = true;
         row.text4.text = formula_part(caption);
-        row.text4.caret = static_cast<int>(utf8_to_u32(row.text4.text).size());
+        row.text4.caret = static_cast<int>(host::utf8_to_u32(row.text4.text).size());
         row.command8.caption = "Ok";
         form_.focus = FocusTarget::Text4;
         form_.focus_row = i;
@@ -107,10 +107,10 @@ Reaction ColumnExercise::recalculate() {
     };
     std::array<double, kFormulaRows> results{};
     for (int r = 0; r < kFormulaRows; ++r) {
-        const vbscript::Evaluation evaluation =
+        const buckra::script::Evaluation evaluation =
             script_.evaluate(formula_part(form_.rows[r].label4.caption));
         if (!evaluation.ok()) return fail();
-        const auto number = vbscript::to_double(evaluation.value);
+        const auto number = buckra::script::to_double(evaluation.value);
         if (!number || !std::isfinite(*number)) return fail();
         results[r] = *number;
     }

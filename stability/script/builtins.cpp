@@ -8,7 +8,7 @@
 #include "diagnostics.h"
 #include "operators.h"
 
-namespace vbscript {
+namespace buckra::script {
 
 using BuiltinBody = Value (*)(std::span<const Value>, std::size_t);
 
@@ -173,4 +173,4 @@ Value call_builtin(const Builtin& builtin, std::span<const Value> arguments, std
     return builtin.body(arguments, position);
 }
 
-}  // namespace vbscript
+}  // namespace buckra::script

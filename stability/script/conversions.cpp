@@ -6,7 +6,7 @@
 #include <limits>
 #include <system_error>
 
-namespace vbscript {
+namespace buckra::script {
 namespace {
 
 bool is_blank(char c) {
@@ -187,4 +187,4 @@ std::string format_double(double x) {
     return text;
 }
 
-}  // namespace vbscript
+}  // namespace buckra::script

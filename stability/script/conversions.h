@@ -9,7 +9,7 @@
 
 #include "script_context.h"
 
-namespace vbscript {
+namespace buckra::script {
 
 enum class NumberReading { Number, NotANumber, TooLarge };
 
@@ -41,4 +41,4 @@ std::string format_double(double x);
 // The smallest of Integer, Long that holds n, else nullopt.
 std::optional<Value> integral_value(std::int64_t n);
 
-}  // namespace vbscript
+}  // namespace buckra::script

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace vbscript {
+namespace buckra::script {
 namespace {
 
 std::string_view message_of(ErrorCode code) {
@@ -77,4 +77,4 @@ void fail(ErrorCode code, std::size_t position, std::string_view near) {
     throw ScriptFailure{make_error(code, position, near)};
 }
 
-}  // namespace vbscript
+}  // namespace buckra::script

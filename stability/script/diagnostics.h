@@ -7,7 +7,7 @@
 
 #include "script_context.h"
 
-namespace vbscript {
+namespace buckra::script {
 
 // The language's error numbers for the failures this engine can meet.
 enum class ErrorCode : int {
@@ -48,4 +48,4 @@ ScriptError make_error(ErrorCode code, std::size_t position, std::string_view ne
 
 [[noreturn]] void fail(ErrorCode code, std::size_t position, std::string_view near = {});
 
-}  // namespace vbscript
+}  // namespace buckra::script

@@ -8,7 +8,7 @@
 #include "diagnostics.h"
 #include "sandbox_limits.h"
 
-namespace vbscript {
+namespace buckra::script {
 namespace {
 
 bool is_letter(char c) {
@@ -288,4 +288,4 @@ std::string_view token_text(std::string_view source, const Token& token) {
     return source.substr(token.position, token.length);
 }
 
-}  // namespace vbscript
+}  // namespace buckra::script

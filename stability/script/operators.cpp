@@ -8,7 +8,7 @@
 #include "diagnostics.h"
 #include "sandbox_limits.h"
 
-namespace vbscript {
+namespace buckra::script {
 namespace {
 
 // The numeric types in the order in which results widen.
@@ -301,4 +301,4 @@ Value apply_binary(BinaryOperator op, const Value& left, const Value& right, std
     fail(ErrorCode::InternalError, position);
 }
 
-}  // namespace vbscript
+}  // namespace buckra::script

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <variant>
 
-namespace vbscript {
+namespace buckra::script {
 
 // A failure to parse or to run, with the language's own error number
 // (13 type mismatch, 6 overflow, 11 division by zero, 9 subscript out of
@@ -110,4 +110,4 @@ class ScriptContext {
     std::unique_ptr<Globals> globals_;
 };
 
-}  // namespace vbscript
+}  // namespace buckra::script

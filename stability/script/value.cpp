@@ -3,7 +3,7 @@
 #include "conversions.h"
 #include "script_context.h"
 
-namespace vbscript {
+namespace buckra::script {
 
 std::string to_cstr(const Value& value) {
     switch (value.type()) {
@@ -62,4 +62,4 @@ std::string_view type_name(const Value& value) {
     return "Empty";
 }
 
-}  // namespace vbscript
+}  // namespace buckra::script

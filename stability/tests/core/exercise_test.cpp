@@ -14,7 +14,7 @@ using testing::kTwoIBeamFormulas;
 double value_of(ColumnExercise& exercise, const char* expression) {
     const auto evaluation = exercise.evaluate(expression);
     EXPECT_TRUE(evaluation.ok()) << expression;
-    return vbscript::to_double(evaluation.value).value_or(NAN);
+    return buckra::script::to_double(evaluation.value).value_or(NAN);
 }
 
 TEST(Prompt, StandsInTheMiddleAndAnEmptySurnameChangesNothing) {

@@ -245,23 +245,23 @@ class ExpressionTable : public ::testing::TestWithParam<Case> {};
 
 TEST_P(ExpressionTable, GivesTheLanguagesResult) {
     const Case& c = GetParam();
-    vbscript::ScriptContext context;
+    buckra::script::ScriptContext context;
     ASSERT_FALSE(context.add_code(kDeclaration));
     if (!c.setup.empty()) {
         auto setup_error = context.add_code(c.setup);
         ASSERT_FALSE(setup_error) << setup_error->message;
     }
-    vbscript::Evaluation result = context.evaluate(c.expression);
+    buckra::script::Evaluation result = context.evaluate(c.expression);
     if (c.error != 0) {
-        ASSERT_FALSE(result.ok()) << "got " << vbscript::to_cstr(result.value);
+        ASSERT_FALSE(result.ok()) << "got " << buckra::script::to_cstr(result.value);
         EXPECT_EQ(result.error->number, c.error) << result.error->message;
         EXPECT_FALSE(result.error->message.empty());
         return;
     }
     ASSERT_TRUE(result.ok()) << result.error->number << " " << result.error->message;
-    EXPECT_EQ(vbscript::to_cstr(result.value), c.text);
+    EXPECT_EQ(buckra::script::to_cstr(result.value), c.text);
     if (!c.type.empty()) {
-        EXPECT_EQ(vbscript::type_name(result.value), c.type);
+        EXPECT_EQ(buckra::script::type_name(result.value), c.type);
     }
 }
 

@@ -10,23 +10,23 @@
 
 namespace {
 
-void print_error(const vbscript::ScriptError& error) {
+void print_error(const buckra::script::ScriptError& error) {
     std::cout << "Error " << error.number << ": " << error.message << '\n';
 }
 
 }  // namespace
 
 int main() {
-    vbscript::ScriptContext context;
+    buckra::script::ScriptContext context;
     std::string line;
     while (std::getline(std::cin, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         std::string_view text = line;
         std::size_t first = text.find_first_not_of(" \t");
         if (first != std::string_view::npos && text[first] == '?') {
-            vbscript::Evaluation result = context.evaluate(text.substr(first + 1));
+            buckra::script::Evaluation result = context.evaluate(text.substr(first + 1));
             if (result.ok())
-                std::cout << vbscript::to_cstr(result.value) << '\n';
+                std::cout << buckra::script::to_cstr(result.value) << '\n';
             else
                 print_error(*result.error);
         } else if (auto error = context.execute_statement(text)) {

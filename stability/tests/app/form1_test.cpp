@@ -13,6 +13,8 @@
 #include "course_data.h"
 #include "course_fixture.h"
 
+using buckra::app::Form1;
+
 class Form1Test : public QObject {
     Q_OBJECT
 
