@@ -2,6 +2,7 @@
 // gives it the language's number and message and the place in the text.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string_view>
 
@@ -9,7 +10,9 @@
 
 namespace buckra::script {
 
-// The language's error numbers for the failures this engine can meet.
+// The language's error numbers for the failures this engine can meet. Each
+// has its message in kErrorMessages below; the two lists are the one table
+// of the engine's errors.
 enum class ErrorCode : int {
     InvalidProcedureCall = 5,
     Overflow = 6,
@@ -34,6 +37,38 @@ enum class ErrorCode : int {
     UnterminatedString = 1033,
     NameRedefined = 1041,
     IllegalAssignment = 5008,
+};
+
+struct ErrorMessage {
+    ErrorCode code;
+    std::string_view text;
+};
+
+inline constexpr std::array kErrorMessages = {
+    ErrorMessage{ErrorCode::InvalidProcedureCall, "Invalid procedure call or argument"},
+    ErrorMessage{ErrorCode::Overflow, "Overflow"},
+    ErrorMessage{ErrorCode::OutOfMemory, "Out of memory"},
+    ErrorMessage{ErrorCode::SubscriptOutOfRange, "Subscript out of range"},
+    ErrorMessage{ErrorCode::DivisionByZero, "Division by zero"},
+    ErrorMessage{ErrorCode::TypeMismatch, "Type mismatch"},
+    ErrorMessage{ErrorCode::OutOfStringSpace, "Out of string space"},
+    ErrorMessage{ErrorCode::OutOfStackSpace, "Out of stack space"},
+    ErrorMessage{ErrorCode::InternalError, "Internal error"},
+    ErrorMessage{ErrorCode::WrongNumberOfArguments,
+                 "Wrong number of arguments or invalid property assignment"},
+    ErrorMessage{ErrorCode::CompileOutOfMemory, "Out of memory"},
+    ErrorMessage{ErrorCode::SyntaxError, "Syntax error"},
+    ErrorMessage{ErrorCode::ExpectedCloseParen, "Expected ')'"},
+    ErrorMessage{ErrorCode::ExpectedIdentifier, "Expected identifier"},
+    ErrorMessage{ErrorCode::ExpectedEquals, "Expected '='"},
+    ErrorMessage{ErrorCode::ExpectedEndOfStatement, "Expected end of statement"},
+    ErrorMessage{ErrorCode::ExpectedIntegerConstant, "Expected integer constant"},
+    ErrorMessage{ErrorCode::IdentifierTooLong, "Identifier too long"},
+    ErrorMessage{ErrorCode::InvalidNumber, "Invalid number"},
+    ErrorMessage{ErrorCode::InvalidCharacter, "Invalid character"},
+    ErrorMessage{ErrorCode::UnterminatedString, "Unterminated string constant"},
+    ErrorMessage{ErrorCode::NameRedefined, "Name redefined"},
+    ErrorMessage{ErrorCode::IllegalAssignment, "Illegal assignment"},
 };
 
 // Carries a ScriptError out of the stage that found it up to the context's
