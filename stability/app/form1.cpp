@@ -66,10 +66,14 @@ void show_frame(QGroupBox* frame, const buckra::Frame& state) {
 }
 
 void show_text(QLineEdit* box, const buckra::TextBox& state, bool set_caret) {
+    // The bound goes first and only when it changes: setting it puts the
+    // caret at the end of the text.
+    if (state.max_length > 0 && box->maxLength() != state.max_length) {
+        box->setMaxLength(state.max_length);
+    }
     const QString text = text_of(state.text);
     if (box->text() != text) box->setText(text);
     if (set_caret) box->setCursorPosition(state.caret);
-    if (state.max_length > 0) box->setMaxLength(state.max_length);
     place(box, state.place, state.visible);
 }
 
@@ -83,7 +87,14 @@ void show_list(QComboBox* list, const buckra::ComboBox& state) {
         list->addItems(items);
     }
     list->setCurrentIndex(state.selected);
-    place(list, state.place, state.visible);
+    // The design's 49 pixels leave this toolkit's arrow and frame too little
+    // room for "0.65" or "12.5": a list grows to the left for its widest entry,
+    // keeping its right edge where the design puts it.
+    QRect area = pixels(state.place);
+    const int needed = list->sizeHint().width();
+    if (needed > area.width()) area.setLeft(area.right() + 1 - needed);
+    list->setGeometry(area);
+    list->setVisible(state.visible);
 }
 
 }  // namespace
@@ -147,6 +158,9 @@ void Form1::build() {
         g.label7->setFont(big);
         g.combo1 = make<QComboBox>(g.frame4, "Combo1_" + n);
         g.combo2 = make<QComboBox>(g.frame4, "Combo2_" + n);
+        for (QComboBox* list : {g.combo1, g.combo2}) {
+            list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        }
         g.text2 = make<QLineEdit>(g.frame4, "Text2_" + n);
         g.text3 = make<QLineEdit>(g.frame4, "Text3_" + n);
         g.text2->installEventFilter(this);

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "utf8.h"
+
 namespace buckra {
 
 std::optional<buckra::script::ScriptError> open_script_context(
@@ -16,6 +18,17 @@ ColumnExercise::ColumnExercise(CourseData data, UniformSource uniform, ScreenSiz
     open_script_context(script_);
     task_ = ColumnTask{};
     place_prompt_row(form_, screen_);
+}
+
+std::string bounded_text(std::string text, int max_characters) {
+    if (host::utf8_length(text) > static_cast<std::size_t>(max_characters)) {
+        text = std::string(host::utf8_prefix(text, static_cast<std::size_t>(max_characters)));
+    }
+    return text;
+}
+
+void ColumnExercise::set_surname(std::string text) {
+    form_.text1.text = bounded_text(std::move(text), form_.text1.max_length);
 }
 
 Reaction ColumnExercise::confirm_surname() {

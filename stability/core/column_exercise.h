@@ -54,7 +54,8 @@ class ColumnExercise {
     const std::optional<SectionCheck>& last_check() const { return last_check_; }
 
     // Prompt row
-    void set_surname(std::string text) { form_.text1.text = std::move(text); }
+    // Texts beyond a box's bound are cut to it, as the box itself does.
+    void set_surname(std::string text);
     Reaction confirm_surname();  // "->" or Enter
 
     // Profile choice
@@ -104,13 +105,16 @@ class ColumnExercise {
     std::optional<SectionCheck> last_check_;
 };
 
+// The head of a UTF-8 text that holds at most max_characters characters.
+std::string bounded_text(std::string text, int max_characters);
+
 // The formula part of a row's caption: after the first "=", before the
-// value suffix.
-std::string formula_part(const std::string& caption);
+// value suffix the program appended.
+std::string formula_part(const FormulaRow& row);
 // The caption up to and including its first "=".
 std::string name_prefix(const std::string& caption);
-// The caption without its value suffix (cut before the character that
-// precedes a second "=").
-std::string without_value_suffix(const std::string& caption);
+// Takes the appended value suffix off the row's caption; the formula stays
+// whole, "=" signs of its own included.
+void remove_value_suffix(FormulaRow& row);
 
 }  // namespace buckra

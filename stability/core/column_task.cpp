@@ -12,7 +12,9 @@
 namespace buckra {
 
 double required_area(const ColumnTask& task) {
-    return ((static_cast<double>(task.P) / task.phi_a) / 160000) * 100000;
+    // P / phi_a / R is the area in m²; the student compares it with profile areas in cm².
+    constexpr double kSquareCentimetresPerSquareMetre = 10000;
+    return ((static_cast<double>(task.P) / task.phi_a) / 160000) * kSquareCentimetresPerSquareMetre;
 }
 
 int variant_number(std::string_view surname_utf8) {

@@ -2,12 +2,19 @@
 // formulas through Edit and Ok, then a profile change.
 #include "form1.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 #include "course_data.h"
@@ -108,13 +115,7 @@ class Form1Test : public QObject {
     }
 
     void stripBoxesFilterAndTidyOnLeaving() {
-        folder_->write("zadania_buckra/n.txt", buckra::testing::codes_line({{7, "13"}}));
-        auto data = buckra::load_course_data(folder_->path());
-        form_ = std::make_unique<Form1>(
-            std::get<buckra::CourseData>(std::move(data)), [] { return 0.5; }, QSize(1280, 1024));
-        form_->show_error = [this](const QString& message) { errors_ << message; };
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        restart_with_strips();
         type(child<QLineEdit>("Text1"), "З");  // code 199: variant 7
         QTest::keyClick(child<QLineEdit>("Text1"), Qt::Key_Return);
         QCOMPARE(child<QLabel>("Label6_0")->text(), "Высота");
@@ -129,6 +130,103 @@ class Form1Test : public QObject {
         QTest::keyClick(height, Qt::Key_Tab);
         QCOMPARE(height->text(), "7");
         QVERIFY(child<QLineEdit>("Text3_0")->hasFocus());
+        QVERIFY(errors_.isEmpty());
+    }
+
+    // The caret stays where the student puts it, also inside the text: the
+    // box's bound used to be set after the caret and sent it to the end.
+    void stripBoxKeepsTheCaretInsideTheText() {
+        restart_with_strips();
+        type(child<QLineEdit>("Text1"), "З");
+        QTest::keyClick(child<QLineEdit>("Text1"), Qt::Key_Return);
+        auto* height = child<QLineEdit>("Text2_0");
+        height->setFocus();
+        height->selectAll();
+        QTest::keyClicks(height, "12");
+        QTest::keyClick(height, Qt::Key_Home);
+        QTest::keyClick(height, Qt::Key_Right);
+        QTest::keyClicks(height, "5");
+        QCOMPARE(height->text(), "152");
+        QCOMPARE(height->cursorPosition(), 2);
+        QTest::keyClicks(height, "6");
+        QCOMPARE(height->text(), "1562");
+        QCOMPARE(height->cursorPosition(), 3);
+        // A refused character in the middle goes, and the caret stays before it stood.
+        QTest::keyClicks(height, "x");
+        QCOMPARE(height->text(), "1562");
+        QCOMPARE(height->cursorPosition(), 3);
+        QCOMPARE(form_->exercise().form().groups[0].text2.text, "1562");
+        QVERIFY(errors_.isEmpty());
+    }
+
+    // Whatever the clipboard holds, pasting leaves every box up and within its
+    // bound, and the core holds what the box shows.
+    void pastingAnythingKeepsEveryBoxWithinItsBound() {
+        restart_with_strips();
+        auto* text1 = child<QLineEdit>("Text1");
+        paste_every_kind(text1, QString(buckra::kSurnameLength, '7'));
+        text1->selectAll();
+        type(text1, "З");
+        QTest::keyClick(text1, Qt::Key_Return);
+        QVERIFY(child<QGroupBox>("Frame1")->isVisible());
+
+        for (const char* name : {"Text2_0", "Text3_0"}) {
+            auto* strip = child<QLineEdit>(name);
+            paste_every_kind(strip, QString(buckra::kStripBoxLength, '7'));
+        }
+        QCOMPARE(form_->exercise().form().groups[0].text2.text, "77777");
+        QCOMPARE(form_->exercise().form().groups[0].text3.text, "77777");
+
+        QTest::mouseClick(child<QPushButton>("Command8_0"), Qt::LeftButton);
+        auto* formula = child<QLineEdit>("Text4_0");
+        QVERIFY(formula->isVisible());
+        paste_every_kind(formula, QString(buckra::kFormulaLength, '7'));
+        QCOMPARE(form_->exercise().form().rows[0].text4.text,
+                 std::string(buckra::kFormulaLength, '7'));
+        QTest::mouseClick(child<QPushButton>("Command8_0"), Qt::LeftButton);
+        QVERIFY(!formula->isVisible());
+        QCOMPARE(child<QLabel>("Label4_0")->text(), "C=" + QString(buckra::kFormulaLength, '7'));
+        QVERIFY(form_->isVisible());
+    }
+
+    // Every entry of a list is shown whole, "0.65" and "12.5" included.
+    void listsShowTheirWidestEntryWhole() {
+        using namespace buckra::testing;
+        folder_->write("data.txt", kChannelLine + "\n" + kIBeamLine + "\n" + kAngleLine +
+                                       "10,.65,12.82,122.1,2.68,12.5,.8,19.69,294.4,3.36,\n");
+        folder_->write("zadania_buckra/n.txt", codes_line({{7, "22"}}));
+        auto data = buckra::load_course_data(folder_->path());
+        QVERIFY(std::holds_alternative<buckra::CourseData>(data));
+        form_ = std::make_unique<Form1>(
+            std::get<buckra::CourseData>(std::move(data)), [] { return 0.5; }, QSize(1280, 1024));
+        form_->show_error = [this](const QString& message) { errors_ << message; };
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        type(child<QLineEdit>("Text1"), "З");
+        QTest::keyClick(child<QLineEdit>("Text1"), Qt::Key_Return);
+
+        auto* size = child<QComboBox>("Combo1_0");
+        auto* thickness = child<QComboBox>("Combo2_0");
+        const int right_edge = size->geometry().right();
+        QCOMPARE(size->itemText(size->count() - 1), "12.5");
+        size->setCurrentIndex(size->count() - 2);
+        emit size->activated(size->count() - 2);
+        QCOMPARE(thickness->currentText(), "0.65");
+        // As wide as the style needs around the widest entry.
+        for (QComboBox* list : {size, thickness}) {
+            int widest = 0;
+            for (int k = 0; k < list->count(); ++k) {
+                widest = std::max(widest, list->fontMetrics().horizontalAdvance(list->itemText(k)));
+            }
+            QStyleOptionComboBox option;
+            option.initFrom(list);
+            option.editable = false;
+            option.frame = true;
+            const QSize needed = list->style()->sizeFromContents(
+                QStyle::CT_ComboBox, &option, QSize(widest, list->fontMetrics().height()), list);
+            QVERIFY2(list->width() >= needed.width(), qPrintable(QString::number(needed.width())));
+            QCOMPARE(list->geometry().right(), right_edge);
+        }
         QVERIFY(errors_.isEmpty());
     }
 
@@ -152,6 +250,57 @@ class Form1Test : public QObject {
     }
 
   private:
+    // A run whose variant 7 has strips in group 0 (surname "З").
+    void restart_with_strips() {
+        folder_->write("zadania_buckra/n.txt", buckra::testing::codes_line({{7, "13"}}));
+        auto data = buckra::load_course_data(folder_->path());
+        form_ = std::make_unique<Form1>(
+            std::get<buckra::CourseData>(std::move(data)), [] { return 0.5; }, QSize(1280, 1024));
+        form_->show_error = [this](const QString& message) { errors_ << message; };
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    }
+
+    // Pastes with Ctrl+V and Shift+Insert over the whole text: nothing, rich
+    // text alone, rich text with its plain form, an image, then a megabyte of
+    // sevens, which must leave `full` (the box's bound of sevens).
+    void paste_every_kind(QLineEdit* box, const QString& full) {
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        const std::function<void()> contents[] = {
+            [clipboard] { clipboard->clear(); },
+            [clipboard] {
+                auto* rich = new QMimeData;
+                rich->setHtml("<b>1</b><img src=x>");
+                clipboard->setMimeData(rich);
+            },
+            [clipboard] {
+                auto* rich = new QMimeData;
+                rich->setHtml("<i>12</i>");
+                rich->setText("12");
+                clipboard->setMimeData(rich);
+            },
+            [clipboard] {
+                QImage image(16, 16, QImage::Format_RGB32);
+                image.fill(Qt::red);
+                clipboard->setImage(image);
+            },
+            [clipboard] { clipboard->setText(QString(1024 * 1024, '7')); },
+        };
+        box->setFocus();
+        for (const auto& set_clipboard : contents) {
+            set_clipboard();
+            for (const auto& [key, modifier] : {std::pair{Qt::Key_V, Qt::ControlModifier},
+                                                std::pair{Qt::Key_Insert, Qt::ShiftModifier}}) {
+                box->selectAll();
+                QTest::keyClick(box, key, modifier);
+                QVERIFY(box->text().size() <= box->maxLength());
+                QVERIFY(!box->text().contains('<'));
+            }
+        }
+        QCOMPARE(box->text(), full);
+        QVERIFY(errors_.isEmpty());
+    }
+
     // Types text key by key; QTest::keyClicks takes Latin-1 only.
     static void type(QWidget* widget, const QString& text) {
         for (const QChar c : text) {
