@@ -2,9 +2,9 @@
 // program on a thread of its own; the window shows its screen and hands it the keys.
 
 #include <QApplication>
-#include <QScreen>
 #include <thread>
 
+#include "full_screen.h"
 #include "screen.h"
 #include "screen_window.h"
 #include "test_driver.h"
@@ -16,12 +16,10 @@ int main(int argc, char** argv) {
     inermo::screen::Screen screen(keys, clock);
 
     inermo::app::ScreenWindow window(screen, keys);
-    // Also sized by hand: without a window manager a full-screen request alone is not honoured.
-    window.setGeometry(window.screen()->geometry());
-    window.showFullScreen();
+    host::show_full_screen(&window);
 
     std::thread test([&] {
-        inermo::core::run_test(screen, keys);
+        inermo::run_test(screen, keys);
         QMetaObject::invokeMethod(&application, &QApplication::quit, Qt::QueuedConnection);
     });
     const int status = QApplication::exec();

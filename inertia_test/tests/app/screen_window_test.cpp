@@ -148,7 +148,7 @@ void ScreenWindowTest::test_ends_on_esc_and_window_close() {
         ScreenWindow window(screen, keys);
         window.show();
         std::atomic<int> end{-1};
-        std::thread test([&] { end = int(inermo::core::run_test(screen, keys).end); });
+        std::thread test([&] { end = int(inermo::run_test(screen, keys).end); });
         QTRY_VERIFY(screen.text_row(8).find("ТЕСТ") != std::string::npos);
         if (by_closing) {
             window.close();
@@ -157,8 +157,8 @@ void ScreenWindowTest::test_ends_on_esc_and_window_close() {
         }
         QTRY_VERIFY(end.load() >= 0);
         test.join();
-        QCOMPARE(end.load(), int(by_closing ? inermo::core::RunEnd::kInputClosed
-                                            : inermo::core::RunEnd::kEscape));
+        QCOMPARE(end.load(),
+                 int(by_closing ? inermo::RunEnd::kInputClosed : inermo::RunEnd::kEscape));
     }
 }
 
@@ -169,7 +169,7 @@ void ScreenWindowTest::replay_pictures_are_valid_png() {
     screen.circle({320, 175}, 100, inermo::screen::kLightRed);
     screen.flood_fill({320, 175}, inermo::screen::kGreen, inermo::screen::kLightRed);
     const inermo::screen::Frame frame = screen.frame();
-    const std::string png = inermo::replay::encode_palette_png(
+    const std::string png = inermo::cli::encode_palette_png(
         inermo::screen::kWidth, inermo::screen::kHeight, frame.pixels, inermo::screen::kPaletteRgb);
     const QImage decoded =
         QImage::fromData(QByteArray::fromRawData(png.data(), qsizetype(png.size())), "PNG");

@@ -7,7 +7,7 @@
 
 #include "decimal_text.h"
 
-namespace inermo::core {
+namespace inermo {
 namespace {
 
 struct ValueCase {
@@ -118,4 +118,4 @@ TEST(DecimalText, ReadingAndResultTexts) {
 }
 
 }  // namespace
-}  // namespace inermo::core
+}  // namespace inermo

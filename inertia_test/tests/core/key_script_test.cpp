@@ -8,7 +8,7 @@
 #include "formula_mode.h"
 #include "png_writer.h"
 
-namespace inermo::replay {
+namespace inermo::cli {
 namespace {
 
 namespace key = screen::key;
@@ -96,4 +96,4 @@ TEST(PngWriter, PaletteImageWithStoredBlocks) {
 }
 
 }  // namespace
-}  // namespace inermo::replay
+}  // namespace inermo::cli

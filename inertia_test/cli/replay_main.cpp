@@ -27,13 +27,13 @@ int usage_error(const std::string& message) {
     return 2;
 }
 
-const char* end_name(inermo::core::RunEnd end) {
+const char* end_name(inermo::RunEnd end) {
     switch (end) {
-        case inermo::core::RunEnd::kReportAcknowledged:
+        case inermo::RunEnd::kReportAcknowledged:
             return "report acknowledged";
-        case inermo::core::RunEnd::kEscape:
+        case inermo::RunEnd::kEscape:
             return "escape";
-        case inermo::core::RunEnd::kInputClosed:
+        case inermo::RunEnd::kInputClosed:
             return "keys used up";
     }
     return "";
@@ -41,11 +41,11 @@ const char* end_name(inermo::core::RunEnd end) {
 
 int run_formula_mode(const std::vector<std::string>& arguments) {
     std::string error;
-    const auto table = inermo::replay::parse_letter_values(arguments, error);
+    const auto table = inermo::cli::parse_letter_values(arguments, error);
     if (!table) return usage_error(error);
     std::string line;
     while (std::getline(std::cin, line)) {
-        std::cout << inermo::replay::formula_outcome(line, *table) << "\n";
+        std::cout << inermo::cli::formula_outcome(line, *table) << "\n";
     }
     return 0;
 }
@@ -88,30 +88,29 @@ int run_replay_mode(const std::vector<std::string>& arguments) {
     }
     if (!seed) return usage_error("--seed is needed");
     if (!script) return usage_error("--script or --keys is needed");
-    inermo::replay::ParsedScript parsed = inermo::replay::parse_key_script(*script);
+    inermo::cli::ParsedScript parsed = inermo::cli::parse_key_script(*script);
     if (!parsed.error.empty()) return usage_error(parsed.error);
 
     std::error_code ec;
     std::filesystem::create_directories(out_dir, ec);
-    const inermo::replay::Replay replay =
-        inermo::replay::run_replay(*seed, std::move(parsed.steps));
+    const inermo::cli::Replay replay = inermo::cli::run_replay(*seed, std::move(parsed.steps));
 
     std::map<std::string, int> uses;
-    for (const inermo::replay::Capture& capture : replay.captures) {
+    for (const inermo::cli::Capture& capture : replay.captures) {
         const int n = ++uses[capture.mark];
         const std::string name = n == 1 ? capture.mark : capture.mark + "-" + std::to_string(n);
         const std::filesystem::path base = std::filesystem::path(out_dir) / name;
         const std::string png =
-            inermo::replay::encode_palette_png(inermo::screen::kWidth, inermo::screen::kHeight,
-                                               capture.frame.pixels, inermo::screen::kPaletteRgb);
-        if (!inermo::replay::write_file(base.string() + ".png", png) ||
-            !inermo::replay::write_file(base.string() + ".txt", capture.text)) {
+            inermo::cli::encode_palette_png(inermo::screen::kWidth, inermo::screen::kHeight,
+                                            capture.frame.pixels, inermo::screen::kPaletteRgb);
+        if (!inermo::cli::write_file(base.string() + ".png", png) ||
+            !inermo::cli::write_file(base.string() + ".txt", capture.text)) {
             std::cerr << "inermo_replay: cannot write " << base.string() << ".png/.txt\n";
             return 1;
         }
         std::cout << "wrote " << base.string() << ".png and .txt\n";
     }
-    const inermo::core::RunResult& result = replay.result;
+    const inermo::RunResult& result = replay.result;
     std::cout << "ended: " << end_name(result.end) << ", at task " << result.last_task << "; total "
               << result.scores.total << ", simple " << result.scores.simple_figures << ", double "
               << result.scores.double_figures << ", complex " << result.scores.complex_figures

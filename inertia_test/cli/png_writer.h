@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-namespace inermo::replay {
+namespace inermo::cli {
 
 // An 8-bit palette PNG of width x height colour indices (row by row), with the palette's colours
 // as 0xRRGGBB. The image data goes into stored (uncompressed) deflate blocks, so no compression
@@ -16,4 +16,4 @@ std::string encode_palette_png(int width, int height, std::span<const std::uint8
 // Writes the bytes to the path; false when the file cannot be written.
 bool write_file(const std::string& path, const std::string& bytes);
 
-}  // namespace inermo::replay
+}  // namespace inermo::cli

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <fstream>
 
-namespace inermo::replay {
+namespace inermo::cli {
 
 namespace {
 
@@ -110,4 +110,4 @@ bool write_file(const std::string& path, const std::string& bytes) {
     return static_cast<bool>(file);
 }
 
-}  // namespace inermo::replay
+}  // namespace inermo::cli

@@ -5,11 +5,11 @@
 #include "line_editor.h"
 #include "number_form.h"
 
-namespace inermo::replay {
+namespace inermo::cli {
 
-std::optional<core::DimensionTable> parse_letter_values(const std::vector<std::string>& arguments,
-                                                        std::string& error) {
-    core::DimensionTable table;
+std::optional<inermo::DimensionTable> parse_letter_values(const std::vector<std::string>& arguments,
+                                                          std::string& error) {
+    inermo::DimensionTable table;
     for (const std::string& argument : arguments) {
         const bool shaped =
             argument.size() >= 3 && argument[0] >= 'a' && argument[0] <= 'j' && argument[1] == '=';
@@ -29,20 +29,21 @@ std::optional<core::DimensionTable> parse_letter_values(const std::vector<std::s
                 argument;
             return std::nullopt;
         }
-        table[argument[0]] = core::read_decimal(value);
+        table[argument[0]] = inermo::read_decimal(value);
     }
     return table;
 }
 
-std::string formula_outcome(std::string_view line, const core::DimensionTable& table) {
-    core::EditLine typed;
+std::string formula_outcome(std::string_view line, const inermo::DimensionTable& table) {
+    inermo::EditLine typed;
     for (char c : line) {
         if (c == '\r' || c == '\n' || c == screen::key::kEnter || c == screen::key::kEsc) continue;
-        core::apply_key(typed, screen::key::character(c));
+        inermo::apply_key(typed, screen::key::character(c));
     }
-    const core::Evaluation result = core::evaluate(core::substitute_letters(typed.text, table));
+    const inermo::Evaluation result =
+        inermo::evaluate(inermo::substitute_letters(typed.text, table));
     if (!result.ok()) return result.error;
     return screen::number_text(result.value);
 }
 
-}  // namespace inermo::replay
+}  // namespace inermo::cli
