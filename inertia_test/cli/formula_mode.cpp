@@ -1,5 +1,9 @@
 #include "formula_mode.h"
 
+#include <charconv>
+#include <cmath>
+#include <limits>
+
 #include "decimal_text.h"
 #include "evaluator.h"
 #include "line_editor.h"
@@ -13,23 +17,33 @@ std::optional<inermo::DimensionTable> parse_letter_values(const std::vector<std:
     for (const std::string& argument : arguments) {
         const bool shaped =
             argument.size() >= 3 && argument[0] >= 'a' && argument[0] <= 'j' && argument[1] == '=';
-        const std::string_view value = shaped ? std::string_view(argument).substr(2) : "";
-        bool numeric = !value.empty();
-        bool point = false;
-        for (char c : value) {
-            if (c == '.' && !point) {
-                point = true;
-            } else if (c < '0' || c > '9') {
-                numeric = false;
-            }
-        }
-        if (!numeric || value == ".") {
-            error =
-                "expected a letter a-j, \"=\" and a value that is not negative, such as a=20: " +
-                argument;
+        if (!shaped) {
+            error = "\"" + argument +
+                    "\" is not a letter a-j, \"=\" and a value (such as a=20, b=2.5 or c=1e-4)";
             return std::nullopt;
         }
-        table[argument[0]] = inermo::read_decimal(value);
+        const std::string_view text = std::string_view(argument).substr(2);
+        double value = 0;
+        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (ec == std::errc::result_out_of_range) {
+            error = "\"" + argument + "\": the value is beyond single precision";
+            return std::nullopt;
+        }
+        if (ec != std::errc{} || end != text.data() + text.size() || !std::isfinite(value)) {
+            error = "\"" + argument + "\": \"" + std::string(text) +
+                    "\" is not a number (such as 20, 2.5 or 1e-4)";
+            return std::nullopt;
+        }
+        if (value < 0) {
+            error = "\"" + argument +
+                    "\": the value is negative; the letters stand for dimensions, which are not";
+            return std::nullopt;
+        }
+        if (value > std::numeric_limits<float>::max()) {
+            error = "\"" + argument + "\": the value is beyond single precision";
+            return std::nullopt;
+        }
+        table[argument[0]] = static_cast<float>(value);
     }
     return table;
 }

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
-#include <sstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,11 +19,40 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: inermo_replay --seed SECONDS (--script FILE | --keys TEXT) [--out DIR]\n"
-    "       inermo_replay --formula [a=VALUE ...]   (one formula a line on standard input)\n";
+    "Usage: inermo_replay --seed SECONDS (--script FILE | --keys TEXT) [--out DIR]\n"
+    "  or:  inermo_replay --formula [a=VALUE ...] < FORMULAS\n"
+    "  or:  inermo_replay --help | --version\n";
+
+constexpr const char* kHelp =
+    "Runs the moment-of-inertia test inermo headless from a seed and a key script and writes\n"
+    "the screen at the script's marks, or evaluates formulas as the test does.\n"
+    "\n"
+    "Options:\n"
+    "  --seed SECONDS   the time of day in seconds since midnight that the test seeds its\n"
+    "                   random generator from; the same seed gives the same dimensions\n"
+    "  --script FILE    read the key script from FILE\n"
+    "  --keys TEXT      take the key script from TEXT\n"
+    "  --out DIR        write DIR/NAME.png (the screen) and DIR/NAME.txt (its text grid) at\n"
+    "                   each mark {shot:NAME} and at the end; DIR (default .) is created\n"
+    "  --formula [a=VALUE ...]\n"
+    "                   read formulas from standard input, one a line, and print each result\n"
+    "                   as the test prints numbers, or the evaluator's error text; the letters\n"
+    "                   a-j take the values given (such as a=20, b=2.5 or c=1e-4), others are 0\n"
+    "  --help           show this help and exit\n"
+    "  --version        show the version and exit\n"
+    "\n"
+    "Key scripts: every character is one key, line ends only lay the script out; {enter}\n"
+    "{space} {esc} {bs} {home} {left} {right} {end} {del} {lbrace} {code:N} {scan:N} stand\n"
+    "for keys, {shot:NAME} marks a capture.\n"
+    "\n"
+    "Exit status: 0 on success, 1 when a picture or text cannot be written, 2 for a usage\n"
+    "error or a script that cannot be read.\n";
+
+constexpr const char* kVersion = "inermo_replay " SUITE_VERSION "\n";
 
 int usage_error(const std::string& message) {
-    std::cerr << "inermo_replay: " << message << "\n" << kUsage;
+    std::cerr << "inermo_replay: " << message << "\n"
+              << kUsage << "Try 'inermo_replay --help' for more information.\n";
     return 2;
 }
 
@@ -50,13 +79,47 @@ int run_formula_mode(const std::vector<std::string>& arguments) {
     return 0;
 }
 
-bool read_whole_file(const std::string& path, std::string& text) {
+// A key script is a few kilobytes; a larger file is no script.
+constexpr std::uintmax_t kLargestScript = 1024 * 1024;
+
+// The script's text, or an empty optional with the reason in error.
+std::optional<std::string> read_script(const std::string& path, std::string& error) {
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(path, ec);
+    if (ec || !std::filesystem::exists(status)) {
+        error = "cannot read the script " + path + ": no such file";
+        return std::nullopt;
+    }
+    if (std::filesystem::is_directory(status)) {
+        error = "the script " + path + " is a folder, not a file";
+        return std::nullopt;
+    }
+    if (std::filesystem::is_regular_file(status)) {
+        const std::uintmax_t size = std::filesystem::file_size(path, ec);
+        if (!ec && size > kLargestScript) {
+            error = "the script " + path + " is larger than 1 MB";
+            return std::nullopt;
+        }
+    }
     std::ifstream file(path, std::ios::binary);
-    if (!file) return false;
-    std::ostringstream buffer;
-    buffer << file.rdbuf();
-    text = buffer.str();
-    return true;
+    if (!file) {
+        error = "cannot read the script " + path;
+        return std::nullopt;
+    }
+    std::string text;
+    char buffer[4096];
+    while (file.read(buffer, sizeof buffer) || file.gcount() > 0) {
+        text.append(buffer, static_cast<std::size_t>(file.gcount()));
+        if (text.size() > kLargestScript) {
+            error = "the script " + path + " is larger than 1 MB";
+            return std::nullopt;
+        }
+    }
+    if (file.bad()) {
+        error = "cannot read the script " + path;
+        return std::nullopt;
+    }
+    return text;
 }
 
 int run_replay_mode(const std::vector<std::string>& arguments) {
@@ -75,9 +138,9 @@ int run_replay_mode(const std::vector<std::string>& arguments) {
             }
             seed = parsed;
         } else if (option == "--script") {
-            std::string text;
-            if (!read_whole_file(value, text)) return usage_error("cannot read " + value);
-            script = text;
+            std::string error;
+            script = read_script(value, error);
+            if (!script) return usage_error(error);
         } else if (option == "--keys") {
             script = value;
         } else if (option == "--out") {
@@ -124,7 +187,11 @@ int main(int argc, char** argv) {
     std::vector<std::string> arguments(argv + 1, argv + argc);
     if (arguments.empty()) return usage_error("no arguments");
     if (arguments[0] == "--help" || arguments[0] == "-h") {
-        std::cout << kUsage;
+        std::cout << kUsage << kHelp;
+        return 0;
+    }
+    if (arguments[0] == "--version") {
+        std::cout << kVersion;
         return 0;
     }
     if (arguments[0] == "--formula") {
