@@ -56,6 +56,35 @@ void Screen::copy_frame(Frame& out) const {
     out.version = version();
 }
 
+void Screen::copy_region(const PixelRect& region, Frame& out) const {
+    const int x1 = std::max(region.x1, 0);
+    const int y1 = std::max(region.y1, 0);
+    const int x2 = std::min(region.x2, kWidth - 1);
+    const int y2 = std::min(region.y2, kHeight - 1);
+    std::lock_guard lock(mutex_);
+    out.version = version();
+    if (x1 > x2 || y1 > y2) return;
+    for (int y = y1; y <= y2; ++y) {
+        const auto start = static_cast<std::size_t>(y * kWidth + x1);
+        std::copy_n(pixels_.begin() + static_cast<std::ptrdiff_t>(start), x2 - x1 + 1,
+                    out.pixels.begin() + static_cast<std::ptrdiff_t>(start));
+    }
+}
+
+void Screen::set_change_listener(ChangeListener listener) {
+    std::lock_guard lock(mutex_);
+    listener_ = std::move(listener);
+}
+
+void Screen::touch() {
+    if (!changed_) return;
+    changed_ = false;
+    version_.fetch_add(1, std::memory_order_acq_rel);
+    const PixelRect damage = damage_;
+    damage_ = kNoDamage;
+    if (listener_ && damage.x1 <= damage.x2) listener_(damage);
+}
+
 Frame Screen::frame() const {
     Frame f;
     copy_frame(f);
@@ -105,7 +134,7 @@ void Screen::set_graphics_mode() {
     pixels_.fill(kBlack);
     cells_.fill(kBlank);
     cell_colours_.fill(kLightGrey);
-    changed_ = true;
+    note_all_changed_locked();
     cursor_row_ = 1;
     cursor_column_ = 1;
     text_colour_ = kLightGrey;
@@ -120,7 +149,7 @@ void Screen::clear_screen() {
     pixels_.fill(kBlack);
     cells_.fill(kBlank);
     cell_colours_.fill(text_colour_);
-    changed_ = true;
+    note_all_changed_locked();
     cursor_row_ = 1;
     cursor_column_ = 1;
     touch();
@@ -202,7 +231,7 @@ void Screen::new_line_locked() {
 
 void Screen::scroll_locked() {
     const std::size_t row_pixels = static_cast<std::size_t>(kCellHeight * kWidth);
-    changed_ = true;
+    note_all_changed_locked();
     std::copy(pixels_.begin() + row_pixels, pixels_.end(), pixels_.begin());
     std::fill(pixels_.end() - row_pixels, pixels_.end(), kBlack);
     std::copy(cells_.begin() + kTextColumns, cells_.end(), cells_.begin());
