@@ -9,6 +9,7 @@
 #include "caption_frame.h"
 #include "command_lines.h"
 #include "full_screen.h"
+#include "launch_plan.h"
 #include "menu_layout.h"
 #include "qt_geometry.h"
 #include "qt_text.h"
@@ -110,22 +111,28 @@ void MenuScreen::choose_topic_at(std::size_t index) {
 
 void MenuScreen::start_topic() {
     const QString title = host::qt_text(texts::kStartFailedTitle);
-    const auto report_missing = [&](const std::string& path) {
-        services_.report_error(
-            this, title, host::qt_text(texts::kStartFailedText) + QString::fromStdString(path));
+    const auto report = [&](const std::string& text) {
+        services_.report_error(this, title, host::qt_text(text));
     };
     // The folder is looked at again at every start.
     state_.probel = folder_.find(' ') != std::string::npos;
 #ifdef Q_OS_WIN
     for (const CommandLine& line : start_commands(folder_, state_.tema).lines) {
-        if (!services_.start_command_line(line.text())) return report_missing(line.program);
+        if (!services_.start_command_line(line.text())) {
+            return report(failure_text({LaunchFault::missing, line.program}));
+        }
     }
 #else
-    const auto dosbox = services_.find_dosbox ? services_.find_dosbox() : std::nullopt;
-    const LaunchPlan plan = plan_launch(folder_, state_.tema, dosbox);
-    if (!plan.missing.empty()) return report_missing(plan.missing);
+    const auto find = [&](const char* name) {
+        return services_.find_program ? services_.find_program(QLatin1String(name)) : std::nullopt;
+    };
+    const LaunchPlan plan = plan_launch(folder_, state_.tema, {find("dosbox"), find("pcbasic")});
+    if (plan.failure) return report(failure_text(*plan.failure));
     for (const ProcessStart& start : plan.starts) {
-        if (!services_.start_process(start)) return report_missing(start.program.string());
+        if (!services_.start_process(start)) {
+            return report(std::string(texts::kNotRunnableText) + start.program.string() +
+                          std::string(texts::kStartRefusedReason));
+        }
     }
 #endif
 }

@@ -38,8 +38,8 @@ bool start_process(const ProcessStart& start) {
                                    QString::fromStdString(start.working_directory.string()));
 }
 
-std::optional<std::filesystem::path> find_dosbox() {
-    const QString found = QStandardPaths::findExecutable(QStringLiteral("dosbox"));
+std::optional<std::filesystem::path> find_program(const QString& name) {
+    const QString found = QStandardPaths::findExecutable(name);
     if (found.isEmpty()) return std::nullopt;
     return std::filesystem::path(found.toStdString());
 }
@@ -67,7 +67,7 @@ bool start_command_line([[maybe_unused]] const std::string& command_line) {
 }  // namespace
 
 Services desktop_services() {
-    return {ask_yes_no, report_error, start_process, find_dosbox, start_command_line};
+    return {ask_yes_no, report_error, start_process, find_program, start_command_line};
 }
 
 }  // namespace velmora::app

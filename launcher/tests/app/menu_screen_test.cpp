@@ -129,6 +129,29 @@ class MenuScreenTest : public QObject {
         QCOMPARE(desktop.started[0].program, tree.root() / "Prog/tq/tensiq");
     }
 
+    void aBasicTopicNamesTheProgramToInstallAndRunsInTheOneThatIs() {
+        TempTree tree("курс");
+        tree.add_file("Prog/qmplot.bas");
+        ScriptedDesktop desktop;
+        MenuScreen menu(tree.folder(), desktop.services());
+        menu.show();
+        QTest::mouseClick(label(&menu, "Label1"), Qt::LeftButton);
+        QTest::mouseClick(button(&menu, "Command1"), Qt::LeftButton);
+        QCOMPARE(desktop.errors.size(), 1);
+        QVERIFY2(desktop.errors[0].startsWith(
+                     QStringLiteral("Ошибка !!!|Проверьте наличие файла  dosbox\n")),
+                 qPrintable(desktop.errors[0]));
+        QVERIFY(desktop.errors[0].contains(QStringLiteral("python3-pcbasic")));
+        QVERIFY(desktop.started.empty());
+
+        desktop.installed << QStringLiteral("pcbasic");
+        QTest::mouseClick(button(&menu, "Command1"), Qt::LeftButton);
+        QCOMPARE(desktop.errors.size(), 1);
+        QCOMPARE(desktop.started.size(), std::size_t{1});
+        QCOMPARE(desktop.started[0].program, std::filesystem::path("/usr/bin/pcbasic"));
+        QCOMPARE(desktop.started[0].arguments.front(), (tree.root() / "Prog/qmplot.bas").string());
+    }
+
     void aboutIsModalAndMadeAfreshAfterClosing() {
         ScriptedDesktop desktop;
         MenuScreen menu("/nowhere", desktop.services());

@@ -47,18 +47,31 @@ class ProgramStartTest : public QObject {
                            QLatin1Char('\n'));
     }
 
-    void aProgramThatCannotRunIsReported() {
+    void aProgramThatIsThereButCannotRunIsReportedAsSuch_data() {
+        QTest::addColumn<bool>("executable");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("no right to run") << false << QStringLiteral("нет права на выполнение");
+        QTest::newRow("not a program") << true << QStringLiteral("система не смогла его запустить");
+    }
+
+    void aProgramThatIsThereButCannotRunIsReportedAsSuch() {
+        QFETCH(bool, executable);
+        QFETCH(QString, reason);
         TempTree tree("курс");
-        tree.add_file("Prog/tq/tensiq", "not a program");  // present, but not executable
+        tree.add_file("Prog/tq/tensiq", "not a program", executable);
         ScriptedDesktop desktop;
         desktop.start_for_real = true;
         MenuScreen menu(tree.folder(), desktop.services());
         menu.show();
         QTest::mouseClick(menu.findChild<QLabel*>(QStringLiteral("Label7")), Qt::LeftButton);
         QTest::mouseClick(menu.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
-        QCOMPARE(desktop.errors,
-                 QStringList{QStringLiteral("Ошибка !!!|Проверьте наличие файла  ") +
-                             QString::fromStdString((tree.root() / "Prog/tq/tensiq").string())});
+        QCOMPARE(desktop.errors.size(), 1);
+        const QString error = desktop.errors[0];
+        QVERIFY2(
+            error.startsWith(QStringLiteral("Ошибка !!!|Не удается запустить программу  ") +
+                             QString::fromStdString((tree.root() / "Prog/tq/tensiq").string())),
+            qPrintable(error));
+        QVERIFY2(error.contains(reason), qPrintable(error));
         QVERIFY(menu.isEnabled());
     }
 };

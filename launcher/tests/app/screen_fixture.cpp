@@ -16,7 +16,10 @@ app::Services ScriptedDesktop::services() {
         started.push_back(start);
         return start_for_real ? real.start_process(start) : true;
     };
-    scripted.find_dosbox = [] { return std::nullopt; };
+    scripted.find_program = [this](const QString& name) -> std::optional<std::filesystem::path> {
+        if (!installed.contains(name)) return std::nullopt;
+        return std::filesystem::path("/usr/bin") / name.toStdString();
+    };
     return scripted;
 }
 

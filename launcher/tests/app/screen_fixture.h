@@ -17,6 +17,7 @@ struct ScriptedDesktop {
     QStringList errors;  // "title|text"
     std::vector<ProcessStart> started;
     bool start_for_real = false;
+    QStringList installed;  // programs found on the search path, in /usr/bin
 
     app::Services services();
 };

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "command_lines.h"
+#include "dos_names.h"
 #include "launch_plan.h"
 #include "temp_tree.h"
 
@@ -127,17 +128,22 @@ TEST(TreeMapping, WritesPathsForMessagesInTheHostsForm) {
     EXPECT_EQ(native_form("/a b", "\\Prog\\bentax.bas", EntryKind::file), "/a b/Prog/bentax.bas");
 }
 
+const BasicHosts kNoHosts{};
+const BasicHosts kDosbox{fs::path("/usr/bin/dosbox"), std::nullopt};
+const BasicHosts kPcbasic{std::nullopt, fs::path("/usr/bin/pcbasic")};
+const BasicHosts kBothHosts{fs::path("/usr/bin/dosbox"), fs::path("/usr/bin/pcbasic")};
+
 TEST(LaunchPlan, StartsANativeProgramAloneWithNoArguments) {
     TempTree tree(kAwkwardName);
     install_suite(tree);
     for (unsigned tema : {7u, 3u, 6u}) {
-        const LaunchPlan plan = plan_launch(tree.folder(), tema, std::nullopt);
-        ASSERT_TRUE(plan.missing.empty()) << tema << plan.missing;
+        const LaunchPlan plan = plan_launch(tree.folder(), tema, kNoHosts);
+        ASSERT_FALSE(plan.failure) << tema << plan.failure->path;
         ASSERT_EQ(plan.starts.size(), 1u);
         EXPECT_TRUE(plan.starts[0].arguments.empty());
         EXPECT_EQ(plan.starts[0].working_directory, plan.starts[0].program.parent_path());
     }
-    EXPECT_EQ(plan_launch(tree.folder(), 7, std::nullopt).starts[0].program,
+    EXPECT_EQ(plan_launch(tree.folder(), 7, kNoHosts).starts[0].program,
               tree.root() / "Prog/tq/tensiq");
 }
 
@@ -146,46 +152,110 @@ TEST(LaunchPlan, NamesTheFirstMissingFile) {
     tree.add_file("Prog/rkega.com");
     tree.add_file("Prog/Gwbasic_2.exe");
     const std::string f = tree.folder();
-    const fs::path dosbox = "/usr/bin/dosbox";
     struct Case {
         unsigned tema;
-        std::optional<fs::path> dosbox;
+        BasicHosts hosts;
         std::string missing;
     };
     const Case cases[] = {
-        {7, dosbox, f + "/Prog/tq/tensiq"},
-        {6, dosbox, f + "/Prog/buckra"},
-        {4, dosbox, f + "/Prog/Gwbasic.exe"},
-        {1, dosbox, f + "/Prog/qmplot.bas"},  // the folder has a space: written from the root
-        {1, std::nullopt, f + "/Prog/qmplot.bas"},
+        {7, kBothHosts, f + "/Prog/tq/tensiq"},
+        {6, kBothHosts, f + "/Prog/buckra"},
+        {4, kDosbox, f + "/Prog/Gwbasic.exe"},
+        {4, kBothHosts, f + "/Prog/Gwbasic.exe"},  // neither host can: the DOS session is named
+        {1, kDosbox, f + "/Prog/qmplot.bas"},      // the folder has a space: written from the root
+        {1, kPcbasic, f + "/Prog/qmplot.bas"},
+        {1, kNoHosts, f + "/Prog/qmplot.bas"},
     };
     for (const Case& c : cases) {
-        const LaunchPlan plan = plan_launch(f, c.tema, c.dosbox);
-        EXPECT_EQ(plan.missing, c.missing) << c.tema;
+        const LaunchPlan plan = plan_launch(f, c.tema, c.hosts);
+        ASSERT_TRUE(plan.failure) << c.tema;
+        EXPECT_EQ(*plan.failure, (LaunchFailure{LaunchFault::missing, c.missing})) << c.tema;
         EXPECT_TRUE(plan.starts.empty());
+        EXPECT_EQ(failure_text(*plan.failure), "Проверьте наличие файла  " + c.missing);
     }
-    tree.add_file("Prog/qmplot.bas");
-    EXPECT_EQ(plan_launch(f, 1, std::nullopt).missing, "dosbox");
 }
 
-TEST(LaunchPlan, RunsTheInterpreterTopicsInOneDosSession) {
+TEST(LaunchPlan, SaysWhichProgramToInstallWhenNoHostRunsTheBasicTopics) {
+    TempTree tree("suite");
+    install_suite(tree);
+    const LaunchPlan plan = plan_launch(tree.folder(), 1, kNoHosts);
+    ASSERT_TRUE(plan.failure);
+    EXPECT_EQ(plan.failure->fault, LaunchFault::no_basic_host);
+    const std::string text = failure_text(*plan.failure);
+    EXPECT_TRUE(text.starts_with("Проверьте наличие файла  dosbox\n")) << text;
+    EXPECT_NE(text.find("python3-pcbasic"), std::string::npos) << text;
+}
+
+TEST(LaunchPlan, TellsAProgramThatIsThereButMayNotRunFromAMissingOne) {
+    TempTree tree("suite");
+    tree.add_file("Prog/tq/tensiq", "#!/bin/sh\n", false);
+    const LaunchPlan plan = plan_launch(tree.folder(), 7, kNoHosts);
+    ASSERT_TRUE(plan.failure);
+    EXPECT_EQ(*plan.failure, (LaunchFailure{LaunchFault::not_runnable,
+                                            (tree.root() / "Prog/tq/tensiq").string()}));
+    const std::string text = failure_text(*plan.failure);
+    EXPECT_TRUE(text.starts_with("Не удается запустить программу  " + plan.failure->path)) << text;
+    EXPECT_EQ(text.find("Проверьте наличие"), std::string::npos) << text;
+}
+
+TEST(LaunchPlan, RunsTheInterpreterTopicsInOneFullScreenDosSessionUnderTheirDosNames) {
     TempTree tree(kAwkwardName);
     install_suite(tree);
-    const LaunchPlan plan = plan_launch(tree.folder(), 1, fs::path("/usr/bin/dosbox"));
-    ASSERT_TRUE(plan.missing.empty()) << plan.missing;
-    ASSERT_EQ(plan.starts.size(), 1u);
-    const ProcessStart& session = plan.starts[0];
-    EXPECT_EQ(session.program, "/usr/bin/dosbox");
-    EXPECT_EQ(session.working_directory, tree.root());
-    const std::vector<std::string> expected = {"-c", "mount c .",
-                                               "-c", "c:",
-                                               "-c", "cd \\Prog",
-                                               "-c", "\\Prog\\RKEGA.COM",
-                                               "-c", "\\Prog\\GWBASIC_2.EXE \\Prog\\qmplot.bas"};
-    EXPECT_EQ(session.arguments, expected);
-    // The host folder, with its quotes and semicolon, reaches no DOS command.
-    for (const std::string& argument : session.arguments) {
-        EXPECT_EQ(argument.find("Курс"), std::string::npos) << argument;
+    for (const BasicHosts& hosts : {kDosbox, kBothHosts}) {
+        const LaunchPlan plan = plan_launch(tree.folder(), 1, hosts);
+        ASSERT_FALSE(plan.failure) << plan.failure->path;
+        ASSERT_EQ(plan.starts.size(), 1u);
+        const ProcessStart& session = plan.starts[0];
+        EXPECT_EQ(session.program, "/usr/bin/dosbox");
+        EXPECT_EQ(session.working_directory, tree.root());
+        // GWBASIC_2.EXE has nine letters before its ending: DOS knows it as GWBASI~1.EXE.
+        const std::vector<std::string> expected = {"-fullscreen",
+                                                   "-c",
+                                                   "mount c .",
+                                                   "-c",
+                                                   "c:",
+                                                   "-c",
+                                                   "cd \\PROG",
+                                                   "-c",
+                                                   "\\PROG\\RKEGA.COM",
+                                                   "-c",
+                                                   "\\PROG\\GWBASI~1.EXE \\PROG\\QMPLOT.BAS",
+                                                   "-c",
+                                                   "exit"};
+        EXPECT_EQ(session.arguments, expected);
+        // The host folder, with its quotes and semicolon, reaches no DOS command.
+        for (const std::string& argument : session.arguments) {
+            EXPECT_EQ(argument.find("Курс"), std::string::npos) << argument;
+        }
+    }
+}
+
+TEST(LaunchPlan, RunsTheProgramFileInTheBasicInterpreterWhenTheDosSessionCannot) {
+    TempTree tree(kAwkwardName);
+    install_suite(tree);
+    tree.add_file("Prog/bentax.bas");
+    struct Case {
+        unsigned tema;
+        BasicHosts hosts;
+        const char* file;
+    };
+    const Case cases[] = {
+        {1, kPcbasic, "Prog/qmplot.bas"},
+        {2, kPcbasic, "Prog/bentax.bas"},
+        {4, kPcbasic, "Prog/ellinert.bas"},    // needs no interpreter of the tree
+        {4, kBothHosts, "Prog/ellinert.bas"},  // Gwbasic.exe is missing for the DOS session
+    };
+    tree.add_file("Prog/ellinert.bas");
+    for (const Case& c : cases) {
+        const LaunchPlan plan = plan_launch(tree.folder(), c.tema, c.hosts);
+        ASSERT_FALSE(plan.failure) << c.tema << " " << plan.failure->path;
+        ASSERT_EQ(plan.starts.size(), 1u);
+        const ProcessStart& run = plan.starts[0];
+        EXPECT_EQ(run.program, "/usr/bin/pcbasic");
+        const std::vector<std::string> expected = {(tree.root() / c.file).string(),
+                                                   "--codepage=866", "--fullscreen"};
+        EXPECT_EQ(run.arguments, expected);
+        EXPECT_EQ(run.working_directory, tree.root() / "Prog");
     }
 }
 
@@ -193,9 +263,35 @@ TEST(LaunchPlan, StartsNothingForACodeWithoutATopic) {
     TempTree tree("suite");
     install_suite(tree);
     for (unsigned tema : {0u, 5u}) {
-        const LaunchPlan plan = plan_launch(tree.folder(), tema, fs::path("/usr/bin/dosbox"));
+        const LaunchPlan plan = plan_launch(tree.folder(), tema, kBothHosts);
         EXPECT_TRUE(plan.starts.empty());
-        EXPECT_TRUE(plan.missing.empty());
+        EXPECT_FALSE(plan.failure);
+    }
+}
+
+TEST(DosNames, WritesTheNamesTheEmulatorShows) {
+    struct Case {
+        const char* host_name;
+        std::vector<std::string> folder;  // sorted, as the emulator is taken to meet them
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"Gwbasic_2.exe", {}, "GWBASI~1.EXE"},
+        {"Gwbasic.exe", {}, "GWBASIC.EXE"},  // fits 8.3: only capitals
+        {"rkega.com", {}, "RKEGA.COM"},
+        {"Prog", {}, "PROG"},
+        {"longname", {}, "LONGNAME"},
+        {"longname9", {}, "LONGNA~1"},
+        {"my prog.bas", {}, "MYPROG~1.BAS"},    // a space always takes an alias
+        {"readme.text", {}, "README~1.TEX"},    // the ending is cut to three letters
+        {"archive.tar.gz", {}, "ARCHIV~1.GZ"},  // the last ending is kept
+        // Long names with the same first letters are numbered in the folder's order.
+        {"Gwbasic_2.exe", {"Gwbasic.exe", "Gwbasic_2.exe", "Gwbasic_3.exe"}, "GWBASI~1.EXE"},
+        {"Gwbasic_3.exe", {"Gwbasic.exe", "Gwbasic_2.exe", "Gwbasic_3.exe"}, "GWBASI~2.EXE"},
+        {"qmplot_long.bas", {"Gwbasic_2.exe", "qmplot_long.bas"}, "QMPLOT~1.BAS"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(dos_short_name(c.host_name, c.folder), c.expected) << c.host_name;
     }
 }
 
