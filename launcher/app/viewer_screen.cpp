@@ -1,15 +1,14 @@
 #include "viewer_screen.h"
 
 #include <QCoreApplication>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPixmap>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QWheelEvent>
 
 #include "caption_frame.h"
+#include "page_view.h"
 #include "pages.h"
 #include "qt_geometry.h"
 #include "qt_text.h"
@@ -37,12 +36,9 @@ ViewerScreen::ViewerScreen(LauncherState& state, std::string folder, QWidget* pa
     page_area_->setObjectName(QStringLiteral("Frame2"));
     page_area_->setGeometry(area.left, area.top, area.width, area.height);
 
-    picture_ = new QLabel(page_area_);
+    picture_ = new PageView(page_area_);
     picture_->setObjectName(QStringLiteral("Picture1"));
-    picture_->setAutoFillBackground(true);
-    QPalette white = picture_->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    picture_->setPalette(white);
+    picture_->hide();
 
     problem_ = new QLabel(page_area_);
     problem_->setGeometry(0, 0, area.width, area.height);
@@ -62,6 +58,33 @@ ViewerScreen::ViewerScreen(LauncherState& state, std::string folder, QWidget* pa
     switch_button_ = new QPushButton(this);
     switch_button_->setObjectName(QStringLiteral("Command2"));
     connect(switch_button_, &QPushButton::clicked, this, &ViewerScreen::switch_mode);
+
+    // The page keys scroll whichever control has the focus: buttons would take the
+    // arrows to move the focus.
+    for (QWidget* control :
+         {static_cast<QWidget*>(close_button_), static_cast<QWidget*>(switch_button_),
+          static_cast<QWidget*>(scroll_bar_)}) {
+        control->installEventFilter(this);
+    }
+
+    // Decoding threads report from their side; one queued call at a time carries it
+    // over to the screen.
+    shelf_ = std::make_unique<PageShelf>([this] {
+        if (!progress_posted_.exchange(true)) {
+            QMetaObject::invokeMethod(
+                this, [this] { page_progressed(); }, Qt::QueuedConnection);
+        }
+    });
+}
+
+ViewerScreen::~ViewerScreen() {
+    // The decoding threads end while the screen they report to is whole.
+    picture_->set_page(nullptr, QString());
+    shelf_.reset();
+}
+
+const PagePicture* ViewerScreen::page() const {
+    return picture_->isHidden() ? nullptr : picture_->page();
 }
 
 void ViewerScreen::hide_until_loaded() {
@@ -91,11 +114,25 @@ void ViewerScreen::wheelEvent(QWheelEvent* event) {
 }
 
 void ViewerScreen::keyPressEvent(QKeyEvent* event) {
-    // The page keys scroll the page whichever button has the focus. They act on the
-    // scroll bar directly: a key sent on to it would come back here whenever it is
-    // disabled, as for a page that has nothing to scroll.
+    if (scroll_by_key(event->key())) {
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool ViewerScreen::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && scroll_by_key(static_cast<QKeyEvent*>(event)->key())) {
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool ViewerScreen::scroll_by_key(int key) {
+    // They act on the scroll bar directly: a key sent on to it would come back here
+    // whenever it is disabled, as for a page that has nothing to scroll.
     QAbstractSlider::SliderAction action = QAbstractSlider::SliderNoAction;
-    switch (event->key()) {
+    switch (key) {
         case Qt::Key_Up:
             action = QAbstractSlider::SliderSingleStepSub;
             break;
@@ -115,11 +152,10 @@ void ViewerScreen::keyPressEvent(QKeyEvent* event) {
             action = QAbstractSlider::SliderToMaximum;
             break;
         default:
-            QWidget::keyPressEvent(event);
-            return;
+            return false;
     }
     scroll_bar_->triggerAction(action);
-    event->accept();
+    return true;
 }
 
 void ViewerScreen::switch_mode() {
@@ -129,49 +165,74 @@ void ViewerScreen::switch_mode() {
 
 void ViewerScreen::show_problem(const QString& text) {
     picture_->hide();
-    picture_->clear();
+    picture_->set_page(nullptr, QString());
     problem_->setText(text);
     problem_->show();
     scroll_ = page_scroll(0, 0, state_.shag);
 }
 
-void ViewerScreen::load_page() {
-    switch_button_->setText(host::qt_text(texts::kWaitCaption));
-    // Drawn now: decoding a tall page keeps the event loop busy for a noticeable while.
-    switch_button_->repaint();
-    close_button_->show();
+void ViewerScreen::show_page(std::shared_ptr<const PagePicture> page, const QString& shown_path) {
+    problem_->hide();
+    // The first paint waits only for the rows in view; the rest follows in the background.
+    page->wait_for_rows(std::min(page->height(), viewer_design::kPageArea.height));
+    const int height = shown_height(*page);
+    picture_->set_page(std::move(page), host::qt_text(cut_short_text(shown_path.toStdString())));
+    picture_->resize(picture_->page()->width(), height);
+    picture_->show();
+    scroll_ = page_scroll(host::px_to_twips(height),
+                          host::px_to_twips(viewer_design::kPageArea.height), state_.shag);
+}
 
-    const auto path = page_path(folder_, state_.tema, state_.teoria);
-    const auto file = path ? map_onto_tree(folder_, *path, EntryKind::file) : std::nullopt;
-    QImage page;
-    if (file) {
-        QImageReader reader(QString::fromStdString(file->string()));
-        reader.setDecideFormatFromContent(true);
-        page = reader.read();
-    }
-    if (page.isNull()) {
-        const QString shown =
-            path ? QString::fromStdString(native_form(folder_, *path, EntryKind::file)) : QString();
-        show_problem(host::qt_text(texts::kPageMissingText) + shown);
-    } else {
-        problem_->hide();
-        picture_->setPixmap(QPixmap::fromImage(std::move(page)));
-        picture_->resize(picture_->pixmap().size());
-        picture_->show();
-        scroll_ = page_scroll(host::px_to_twips(picture_->height()),
-                              host::px_to_twips(viewer_design::kPageArea.height), state_.shag);
-    }
-
+void ViewerScreen::set_scroll(int value) {
     const QSignalBlocker quiet(scroll_bar_);
     scroll_bar_->setRange(0, scroll_.maximum);
     scroll_bar_->setSingleStep(scroll_.arrow_step);
     scroll_bar_->setPageStep(scroll_.page_step);
     scroll_bar_->setEnabled(scroll_.maximum > 0);
-    scroll_bar_->setValue(0);
-    place_page(0);
+    scroll_bar_->setValue(value);
+    place_page(scroll_bar_->value());
+}
+
+void ViewerScreen::load_page() {
+    switch_button_->setText(host::qt_text(texts::kWaitCaption));
+    // Drawn now: reading a page keeps the event loop busy for a moment.
+    switch_button_->repaint();
+    close_button_->show();
+
+    const auto path = page_path(folder_, state_.tema, state_.teoria);
+    const QString shown =
+        path ? QString::fromStdString(native_form(folder_, *path, EntryKind::file)) : QString();
+    const auto file = path ? map_onto_tree(folder_, *path, EntryKind::file) : std::nullopt;
+    if (!file) {
+        show_problem(
+            host::qt_text(page_failure_text({PageOpenFault::missing}, shown.toStdString())));
+    } else {
+        auto taken = shelf_->take(*file);
+        if (const auto* failure = std::get_if<PageOpenFailure>(&taken)) {
+            show_problem(host::qt_text(page_failure_text(*failure, shown.toStdString())));
+        } else {
+            show_page(std::get<std::shared_ptr<const PagePicture>>(std::move(taken)), shown);
+        }
+    }
+    set_scroll(0);
 
     switch_button_->setText(host::qt_text(switch_caption(state_.teoria)));
     frame_->show();
+}
+
+void ViewerScreen::page_progressed() {
+    progress_posted_ = false;
+    const PagePicture* page = picture_->page();
+    if (!page || picture_->isHidden()) return;
+    const int height = shown_height(*page);
+    if (height != picture_->height()) {
+        // Cut short: the page now ends with its notice below the rows that were read.
+        picture_->resize(picture_->width(), height);
+        scroll_ = page_scroll(host::px_to_twips(height),
+                              host::px_to_twips(viewer_design::kPageArea.height), state_.shag);
+        set_scroll(scroll_bar_->value());
+    }
+    picture_->update();
 }
 
 void ViewerScreen::place_page(int value) {

@@ -51,6 +51,8 @@ inline constexpr std::string_view kNoBasicHostHint =
 inline constexpr std::string_view kCloseCaption = "Закрыть";
 inline constexpr std::string_view kWaitCaption = "Подождите...";
 inline constexpr std::string_view kPageMissingText = "Не удается открыть страницу  ";
+inline constexpr std::string_view kPageCutShortText =
+    "Страница прочитана не до конца: файл поврежден или обрезан  ";
 
 inline constexpr std::array<std::string_view, 3> kAboutParagraphs{{
     "Вашему вниманию предлагается программный комплекс по изучению курсов  «Сопротивление "

@@ -11,6 +11,8 @@
 #include "caption_frame.h"
 #include "gif_writer.h"
 #include "menu_screen.h"
+#include "page_picture.h"
+#include "page_shelf.h"
 #include "screen_fixture.h"
 #include "temp_tree.h"
 
@@ -20,8 +22,9 @@ using testing::ScriptedDesktop;
 using testing::TempTree;
 
 // A launcher folder with the pages of topic 5 (2000 px theory, 600 px example), a
-// 10000 px theory page for topic 4, a 300 px example page for topic 3 and, for topic 6,
-// a theory file that is no picture.
+// 10000 px theory page for topic 4, a 300 px example page for topic 3, for topic 6 a
+// theory file that is no picture, for topic 1 a 60,000 px example page and for topic 2
+// a 2000 px example page cut off after about half its rows.
 class ViewerScreenTest : public QObject {
     Q_OBJECT
 
@@ -55,7 +58,7 @@ class ViewerScreenTest : public QObject {
     struct Opened {
         std::unique_ptr<MenuScreen> menu;
         ViewerScreen* viewer;
-        QLabel* picture;
+        QWidget* picture;
         QScrollBar* scroll;
     };
 
@@ -66,7 +69,7 @@ class ViewerScreenTest : public QObject {
         QTest::mouseClick(opened.menu->findChild<QLabel*>(QLatin1String(topic)), Qt::LeftButton);
         QTest::mouseClick(button(opened.menu.get(), mode_button), Qt::LeftButton);
         opened.viewer = opened.menu->viewer();
-        opened.picture = opened.viewer->findChild<QLabel*>(QStringLiteral("Picture1"));
+        opened.picture = opened.viewer->findChild<QWidget*>(QStringLiteral("Picture1"));
         opened.scroll = opened.viewer->findChild<QScrollBar*>(QStringLiteral("VScroll1"));
         return opened;
     }
@@ -82,6 +85,23 @@ class ViewerScreenTest : public QObject {
         QVERIFY(testing::write_banded_gif((pict / "izgib_teor.gif").string(), 737, 10000));
         QVERIFY(testing::write_banded_gif((pict / "mom_inertii.gif").string(), 737, 300));
         tree_->add_file("pict/buckra_szhat_st.gif", "not a picture");
+        QVERIFY(testing::write_banded_gif((pict / "tensiq_prim.gif").string(), 737, 60000));
+        const auto cut = pict / "mom_primery.gif";
+        QVERIFY(testing::write_banded_gif(cut.string(), 737, 2000));
+        std::filesystem::resize_file(cut, std::filesystem::file_size(cut) / 2);
+    }
+
+    // The colour shown at a row of the visible area, in the middle of the page's width.
+    static QColor shown_at(Opened& o, int area_row) {
+        QWidget* area = o.viewer->findChild<QWidget*>(QStringLiteral("Frame2"));
+        return area->grab().toImage().pixelColor(368, area_row);
+    }
+    static QColor band_colour(int page_row) {
+        const QColor colours[] = {Qt::white, Qt::black, Qt::red, Qt::blue};
+        return colours[testing::band_at_row(page_row)];
+    }
+    static bool decoded(Opened& o) {
+        return o.viewer->page() && o.viewer->page()->state() != DecodeState::decoding;
     }
     void cleanupTestCase() { tree_.reset(); }
 
@@ -191,6 +211,105 @@ class ViewerScreenTest : public QObject {
         QCOMPARE(o.scroll->value(), 0);
         QCOMPARE(o.picture->y(), 0);
         QVERIFY(o.viewer->isVisible());
+    }
+
+    void thePageKeysScrollWhicheverControlHasTheFocus_data() {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("Закрыть") << "Command1";
+        QTest::newRow("К практике") << "Command2";
+        QTest::newRow("scroll bar") << "VScroll1";
+    }
+
+    void thePageKeysScrollWhicheverControlHasTheFocus() {
+        QFETCH(QString, control);
+        Opened o = open("Label2", "Command2");
+        QWidget* focused = o.viewer->findChild<QWidget*>(control);
+        QVERIFY(focused);
+        focused->setFocus();
+        QTest::keyClick(focused, Qt::Key_Down);  // one arrow step: 20 px
+        QCOMPARE(o.picture->y(), -20);
+        QTest::keyClick(focused, Qt::Key_Down);
+        QCOMPARE(o.picture->y(), -40);
+        QTest::keyClick(focused, Qt::Key_Up);
+        QCOMPARE(o.picture->y(), -20);
+        QTest::keyClick(focused, Qt::Key_PageDown);
+        QCOMPARE(o.picture->y(), -1500);  // 1600 px held at the end
+        QTest::keyClick(focused, Qt::Key_Home);
+        QCOMPARE(o.picture->y(), 0);
+        QTest::keyClick(focused, Qt::Key_End);
+        QCOMPARE(o.picture->y(), -1500);
+        QTest::keyClick(focused, Qt::Key_PageUp);
+        QCOMPARE(o.picture->y(), 0);
+        QVERIFY(o.viewer->isVisible());
+    }
+
+    void aPageOfSixtyThousandRowsScrollsToItsBottom() {
+        Opened o = open("Label7", "Command3");
+        QCOMPARE(o.picture->size(), QSize(737, 60000));
+        QCOMPARE(o.scroll->maximum(), 32767);
+        QCOMPARE(shown_at(o, 5), band_colour(5));  // the top is there at once
+        o.scroll->setValue(o.scroll->maximum());
+        QCOMPARE(o.picture->y(), -59500);
+        QTRY_VERIFY(decoded(o));
+        QCOMPARE(o.viewer->page()->state(), DecodeState::complete);
+        for (int row : {0, 250, 499}) {
+            QCOMPARE(shown_at(o, row), band_colour(59500 + row));
+        }
+    }
+
+    void switchingBackShowsTheKeptPage() {
+        Opened o = open("Label7", "Command3");
+        const PagePicture* example = o.viewer->page();
+        QTest::mouseClick(button(o.viewer, "Command2"),
+                          Qt::LeftButton);  // the theory page is missing
+        QVERIFY(!o.viewer->page());
+        QTest::mouseClick(button(o.viewer, "Command2"), Qt::LeftButton);
+        QCOMPARE(o.viewer->page(), example);
+        QCOMPARE(o.picture->size(), QSize(737, 60000));
+    }
+
+    void aPageCutShortShowsWhatWasReadAndTheNoticeBelowIt() {
+        Opened o = open("Label4", "Command3");
+        QTRY_VERIFY(decoded(o));
+        const PagePicture* page = o.viewer->page();
+        QCOMPARE(page->state(), DecodeState::cut_short);
+        const int read = page->rows_ready();
+        QVERIFY2(read > 500 && read < 2000, qPrintable(QString::number(read)));
+        QTRY_COMPARE(o.picture->height(), read + kCutShortNoticeHeight);
+        // At the end of the range the notice is the last thing in view.
+        o.scroll->setValue(o.scroll->maximum());
+        QCOMPARE(o.picture->y() + o.picture->height(), 500);
+        QCOMPARE(shown_at(o, 500 - kCutShortNoticeHeight - 20), band_colour(read - 20));
+        const QImage notice = o.picture->grab(QRect(0, read, 737, kCutShortNoticeHeight)).toImage();
+        bool lettered = false;
+        for (int y = 0; y < notice.height() && !lettered; ++y) {
+            for (int x = 0; x < notice.width() && !lettered; ++x) {
+                lettered =
+                    notice.pixelColor(x, y).red() > 100 && notice.pixelColor(x, y).green() < 80;
+            }
+        }
+        QVERIFY2(lettered, "the notice is drawn below the rows read");
+        QVERIFY(button(o.viewer, "Command1")->isVisible());
+    }
+
+    void aPageFileOverTheBoundIsNotReadAndTheMessageNamesTheBound() {
+        TempTree tree("курс");
+        const auto page = tree.add_file("pict/izgib_primer_mz_qy.gif", "GIF89a");
+        std::filesystem::resize_file(page, kPageFileBound + 1);  // sparse: nothing is written
+        MenuScreen menu(tree.folder(), ScriptedDesktop{}.services());
+        menu.show();
+        QTest::mouseClick(menu.findChild<QLabel*>(QStringLiteral("Label1")), Qt::LeftButton);
+        QTest::mouseClick(button(&menu, "Command3"), Qt::LeftButton);
+        bool reported = false;
+        for (QLabel* label : menu.viewer()->findChildren<QLabel*>()) {
+            const QString text = label->text();
+            reported |= label->isVisible() &&
+                        text.startsWith(QStringLiteral("Не удается открыть страницу  ") +
+                                        QString::fromStdString(page.string())) &&
+                        text.contains(QString::number(kPageFileBound));
+        }
+        QVERIFY(reported);
+        QVERIFY(!menu.viewer()->page());
     }
 
     void aPageTallerThanTheRangeStillScrollsToItsBottom() {
