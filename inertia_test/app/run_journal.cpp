@@ -28,22 +28,21 @@ void RunJournal::test_started() {
     // The test asks no surname: the login name stands for it.
     const std::string login = journal::login_name();
     writer_->submit(journal::RunStart{run_id_, "inermo", login,
-                                      std::to_string(core::kTaskCount) + " заданий",
-                                      journal::host_name(), login, journal::utc_now()});
+                                      std::to_string(kTaskCount) + " заданий", journal::host_name(),
+                                      login, journal::utc_now()});
 }
 
-void RunJournal::attempt_judged(const core::Attempt& attempt) {
+void RunJournal::attempt_judged(const Attempt& attempt) {
     if (!writer_ || run_id_.empty()) return;
     writer_->submit(journal::Step{run_id_, ++steps_, journal::utc_now(),
                                   "Задание " + std::to_string(attempt.task) + ", " + attempt.label,
                                   attempt.formula, attempt.verdict});
 }
 
-void RunJournal::test_ended(const core::RunResult& result) {
+void RunJournal::test_ended(const RunResult& result) {
     if (!writer_ || run_id_.empty()) return;
-    writer_->submit(journal::RunEnd{run_id_, journal::utc_now(),
-                                    std::string(core::outcome_word(result)),
-                                    core::outcome_detail(result)});
+    writer_->submit(journal::RunEnd{run_id_, journal::utc_now(), std::string(outcome_word(result)),
+                                    outcome_detail(result)});
 }
 
 }  // namespace inermo::app

@@ -5,7 +5,7 @@
 #include "number_form.h"
 #include "task_setup.h"
 
-namespace inermo::core {
+namespace inermo {
 
 std::string report_counters_text(const ScoreBoard& scores) {
     const auto percent = [](float counter, float tasks) {
@@ -33,4 +33,4 @@ std::string outcome_detail(const RunResult& result) {
            screen::number_text(float(kTaskCount) - result.scores.total).substr(1);
 }
 
-}  // namespace inermo::core
+}  // namespace inermo

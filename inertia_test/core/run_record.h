@@ -5,7 +5,7 @@
 
 #include "test_driver.h"
 
-namespace inermo::core {
+namespace inermo {
 
 // The final report's counters and percentages in one line, rounded as the
 // report's "###" fields round: "выполнено 12, не выполнено 1; общая 92 %, …".
@@ -16,4 +16,4 @@ std::string_view outcome_word(const RunResult& result);
 // The counters; for a run left early the task it was left at and the tasks failed before it.
 std::string outcome_detail(const RunResult& result);
 
-}  // namespace inermo::core
+}  // namespace inermo

@@ -9,7 +9,7 @@
 #include "task_catalogue.h"
 #include "test_run.h"
 
-namespace inermo::core {
+namespace inermo {
 
 namespace {
 
@@ -148,4 +148,4 @@ RunResult run_test(screen::Screen& screen, screen::KeySource& keys, TestObserver
     return result;
 }
 
-}  // namespace inermo::core
+}  // namespace inermo

@@ -4,7 +4,7 @@
 
 #include "score_board.h"
 
-namespace inermo::core {
+namespace inermo {
 
 struct RunResult;
 
@@ -25,4 +25,4 @@ class TestObserver {
     virtual void test_ended(const RunResult& /*result*/) {}
 };
 
-}  // namespace inermo::core
+}  // namespace inermo

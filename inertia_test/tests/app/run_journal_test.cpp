@@ -18,13 +18,13 @@
 namespace inermo {
 namespace {
 
-core::RunResult run_with(core::TestObserver& observer, const std::string& script) {
-    replay::ParsedScript parsed = replay::parse_key_script(script);
+inermo::RunResult run_with(inermo::TestObserver& observer, const std::string& script) {
+    cli::ParsedScript parsed = cli::parse_key_script(script);
     EXPECT_EQ(parsed.error, "");
-    replay::ScriptedKeys keys(std::move(parsed.steps));
+    cli::ScriptedKeys keys(std::move(parsed.steps));
     const screen::FixedClock clock(40000.25);
     screen::Screen screen(keys, clock);
-    return core::run_test(screen, keys, &observer);
+    return inermo::run_test(screen, keys, &observer);
 }
 
 TEST(RunJournal, ALeftRunIsRecordedWithItsAttemptsAndWhereItWasLeft) {
@@ -36,8 +36,8 @@ TEST(RunJournal, ALeftRunIsRecordedWithItsAttemptsAndWhereItWasLeft) {
     {
         app::RunJournal observer(config);
         // Start, one wrong formula, one the evaluator rejects, then Esc in the line.
-        const core::RunResult result = run_with(observer, " 1{enter} {bs}1/0{enter}{esc}");
-        EXPECT_EQ(result.end, core::RunEnd::kEscape);
+        const inermo::RunResult result = run_with(observer, " 1{enter} {bs}1/0{enter}{esc}");
+        EXPECT_EQ(result.end, inermo::RunEnd::kEscape);
     }  // the writer has written everything once it is gone
     journal::Store store(journal::Dialect::sqlite, file.string());
     const journal::RunList list =
@@ -59,15 +59,15 @@ TEST(RunJournal, ALeftRunIsRecordedWithItsAttemptsAndWhereItWasLeft) {
 
 TEST(RunRecord, TheReportsCountersAsTheReportRoundsThem) {
     // Three wrong attempts at task 7: 12 done, 92 % overall, 75 % for double figures.
-    core::ScoreBoard scores;
-    core::count_failed_task(scores, 7);
-    EXPECT_EQ(core::report_counters_text(scores),
+    inermo::ScoreBoard scores;
+    inermo::count_failed_task(scores, 7);
+    EXPECT_EQ(inermo::report_counters_text(scores),
               "выполнено 12, не выполнено 1; общая 92 %, простые 100 %, двойные 75 %, "
               "сложные 100 %");
-    core::RunResult finished{core::RunEnd::kReportAcknowledged, scores, 14};
-    EXPECT_EQ(core::outcome_word(finished), "finished");
-    EXPECT_EQ(core::outcome_detail(finished), core::report_counters_text(scores));
-    EXPECT_EQ(core::outcome_detail(core::RunResult{}), "оставлен до начала теста");
+    inermo::RunResult finished{inermo::RunEnd::kReportAcknowledged, scores, 14};
+    EXPECT_EQ(inermo::outcome_word(finished), "finished");
+    EXPECT_EQ(inermo::outcome_detail(finished), inermo::report_counters_text(scores));
+    EXPECT_EQ(inermo::outcome_detail(inermo::RunResult{}), "оставлен до начала теста");
 }
 
 }  // namespace
