@@ -46,13 +46,13 @@ void RunJournal::record_end(const ExerciseRun& run) {
 }
 
 void RunJournal::take_report(const journal::Report& report) {
-    Saving next = saving_;
+    Saving next;
     if (!report.stored) {
         next = Saving{SavingState::failed, journal::student_reason(*report.failure)};
-    } else if (report.number == journal::kEndNumber) {
-        next = Saving{SavingState::saved, ""};
-    } else if (next.state == SavingState::failed) {
-        next = Saving{SavingState::saving, ""};  // the entry that failed went through on a retry
+    } else {
+        // Entries are stored in order: once the end is in, the whole record is.
+        end_stored_ = end_stored_ || report.number == journal::kEndNumber;
+        next = Saving{end_stored_ ? SavingState::saved : SavingState::saving, ""};
     }
     if (next.state == saving_.state && next.reason == saving_.reason) return;
     saving_ = next;
