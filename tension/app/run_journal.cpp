@@ -46,14 +46,9 @@ void RunJournal::record_end(const ExerciseRun& run) {
 }
 
 void RunJournal::take_report(const journal::Report& report) {
-    Saving next;
-    if (!report.stored) {
-        next = Saving{SavingState::failed, journal::student_reason(*report.failure)};
-    } else {
-        // Entries are stored in order: once the end is in, the whole record is.
-        end_stored_ = end_stored_ || report.number == journal::kEndNumber;
-        next = Saving{end_stored_ ? SavingState::saved : SavingState::saving, ""};
-    }
+    const Saving next = tracker_.on_report(
+        report.stored.has_value(), report.number == journal::kEndNumber,
+        report.failure ? journal::student_reason(*report.failure) : std::string());
     if (next.state == saving_.state && next.reason == saving_.reason) return;
     saving_ = next;
     emit saving_changed(saving_);

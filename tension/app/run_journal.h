@@ -37,7 +37,7 @@ class RunJournal : public QObject {
     std::string run_id_;
     int steps_ = 0;
     bool ended_ = false;
-    bool end_stored_ = false;
+    SavingTracker tracker_;
     Saving saving_;
 };
 

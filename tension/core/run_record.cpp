@@ -50,6 +50,12 @@ std::string submission_result(const Submission& submission) {
     return std::string(kVerdictWrong) + " (ошибок " + std::to_string(submission.error_count) + ")";
 }
 
+Saving SavingTracker::on_report(bool stored, bool run_end, std::string reason) {
+    if (!stored) return Saving{SavingState::failed, std::move(reason)};
+    end_stored_ = end_stored_ || run_end;
+    return Saving{end_stored_ ? SavingState::saved : SavingState::saving, ""};
+}
+
 std::string closing_text(const Saving& saving) {
     switch (saving.state) {
         case SavingState::saved:

@@ -43,6 +43,18 @@ struct Saving {
     std::string reason;  // why it failed, as the student reads it
 };
 
+// Follows the journal's reports on the run's entries, which are stored in order:
+// saved once the end is stored, failed while an entry waits for a retry.
+class SavingTracker {
+  public:
+    // One report: whether the entry was stored, whether it was the run's end,
+    // and why not. Returns the Saving now in force.
+    Saving on_report(bool stored, bool run_end, std::string reason);
+
+  private:
+    bool end_stored_ = false;
+};
+
 // The text that stands in place of the next question once the test is solved.
 // "Ваши данные успешно сохранены. Задача решена." only when the record is saved;
 // otherwise "Задача решена." and, on the next line, what became of the results.

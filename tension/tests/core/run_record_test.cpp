@@ -87,6 +87,19 @@ TEST(RunRecord, SubmissionsAndOutcomesAreWhatTheJournalRecords) {
 namespace tensiq {
 namespace {
 
+TEST(SavingTracker, SavedOnlyOnceTheEndIsStoredAndSavedAgainAfterARetry) {
+    SavingTracker tracker;
+    EXPECT_EQ(tracker.on_report(true, false, "").state, SavingState::saving);
+    const Saving failed = tracker.on_report(false, false, "на диске нет места");
+    EXPECT_EQ(failed.state, SavingState::failed);
+    EXPECT_EQ(failed.reason, "на диске нет места");
+    EXPECT_EQ(tracker.on_report(true, false, "").state, SavingState::saving);  // the retry took it
+    EXPECT_EQ(tracker.on_report(true, true, "").state, SavingState::saved);
+    // A step after the end fails and is then taken: the record is whole again.
+    EXPECT_EQ(tracker.on_report(false, false, "x").state, SavingState::failed);
+    EXPECT_EQ(tracker.on_report(true, false, "").state, SavingState::saved);
+}
+
 TEST(RunRecord, TextsOfTheRecord) {
     const BarScheme scheme{10, 25, -30, -32, 24, 0, 0.5f, 2.3f, 1.5f};
     EXPECT_EQ(scheme_text(scheme), "P1=10 P2=25 P3=-30 q1=-32 q2=24 q3=0 L1=0.5 L2=2.3 L3=1.5");

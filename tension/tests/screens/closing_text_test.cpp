@@ -11,6 +11,7 @@
 #include "scripted_student.h"
 #include "store.h"
 #include "tensiq_app.h"
+#include "test_server.h"
 
 using tensiq::app::TensiqApp;
 
@@ -109,6 +110,31 @@ class ClosingTextTest : public QObject {
         }
         QVERIFY(!std::filesystem::exists(folder_ / "journal.sqlite"));
         qunsetenv("MECHANICS_COURSE_JOURNAL");
+    }
+
+    // Run only under the journal's test server (CTest's fixture), as a lab machine.
+    void savedOnTheLabsServer() {
+        if (journal::testing::test_server_folder().empty())
+            QSKIP("needs the journal's test server");
+        const std::string database = journal::testing::create_journal_database("tensiq_lab");
+        QVERIFY(!database.empty());
+        qputenv("MECHANICS_COURSE_JOURNAL_SERVER",
+                QByteArray::fromStdString(journal::testing::connection_as(database, "student")));
+        qputenv("MECHANICS_COURSE_JOURNAL_SPOOL",
+                QByteArray::fromStdString((folder_ / "spool.sqlite").string()));
+        {
+            TensiqApp app;
+            solve(app);
+            QTRY_COMPARE_WITH_TIMEOUT(message_text(app), kSaved, 20000);
+        }
+        journal::Store teacher(journal::Dialect::postgresql,
+                               journal::testing::connection_as(database, "teacher"));
+        const journal::RunList list = journal::list_runs(teacher, {});
+        QVERIFY(!list.failure);
+        QCOMPARE(list.runs.size(), std::size_t{1});
+        QCOMPARE(list.runs.front().steps, 1 + tensiq::kQuestionCount);
+        QCOMPARE(list.runs.front().end->outcome, std::string("solved"));
+        qunsetenv("MECHANICS_COURSE_JOURNAL_SERVER");
     }
 
   private:
