@@ -13,6 +13,10 @@ namespace {
 
 int fail(const std::string& message, int code = 1) {
     std::cerr << "course-journal: " << message << "\n";
+    if (message.find("permission denied") != std::string::npos) {
+        std::cerr
+            << "course-journal: this login may only add records; read with a teacher's login\n";
+    }
     return code;
 }
 

@@ -112,6 +112,23 @@ TEST_F(CourseJournalTest, WrongArgumentsAndAMissingJournalAreClearMessages) {
     }
 }
 
+TEST(CourseJournalConfig, ShowsWhatIsReadAndTheWarningsWithoutThePassword) {
+    TempFolder folder;
+    const std::string conf = folder.file("journal.conf");
+    std::ofstream(conf) << "server = host=lab user=st password=s3cret\n";
+    FILE* pipe = ::popen(("MECHANICS_COURSE_JOURNAL_CONF='" + conf + "' '" +
+                          std::string(COURSE_JOURNAL) + "' config 2>&1")
+                             .c_str(),
+                         "r");
+    std::string out;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) out += buffer;
+    EXPECT_EQ(::pclose(pipe), 0);
+    EXPECT_NE(out.find("reads: the server user='st' host='lab'"), std::string::npos) << out;
+    EXPECT_NE(out.find("warning: " + conf + ":1: the password was ignored"), std::string::npos);
+    EXPECT_EQ(out.find("s3cret"), std::string::npos);
+}
+
 TEST(CourseJournalHelp, HelpAndVersionHaveTheFormManualPagesAreMadeFrom) {
     const Outcome help = run_tool("--help");
     EXPECT_EQ(help.status, 0);

@@ -87,6 +87,16 @@ TEST_F(ServerTest, ARunWrittenByAStudentComesBackToTheTeacherAsWritten) {
 TEST_F(ServerTest, TheStudentRoleMayOnlyInsert) {
     Store student(Dialect::postgresql, as("student"));
     for (const Entry& entry : sample_run("pg-1", 1)) ASSERT_FALSE(student.write(entry));
+    // The teacher's tool says so and what to do.
+    const std::string command =
+        std::string("'") + COURSE_JOURNAL + "' --server '" + as("student") + "' 2>&1";
+    FILE* tool = ::popen(command.c_str(), "r");
+    std::string said;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, tool) != nullptr) said += buffer;
+    EXPECT_NE(::pclose(tool), 0);
+    EXPECT_NE(said.find("read with a teacher's login"), std::string::npos) << said;
+
     const std::vector<const char*> refused = {
         "SELECT * FROM runs",
         "SELECT count(*) FROM steps",
@@ -133,7 +143,7 @@ TEST_F(ServerTest, ForwardingWhatTheServerAlreadyHoldsDoublesNothing) {
     EXPECT_EQ(counts(), (std::vector<long long>{2, 6, 2, 6}));
 }
 
-TEST_F(ServerTest, AnUnreachableServerSendsEntriesToTheSpool) {
+TEST_F(ServerTest, AnUnreachableServerSendsEntriesToTheSpoolAndTheNextStartForwardsThem) {
     TempFolder folder;
     Config config;
     config.server = "host=" + folder.path().string() + " port=5432 dbname=none connect_timeout='2'";
@@ -147,8 +157,17 @@ TEST_F(ServerTest, AnUnreachableServerSendsEntriesToTheSpool) {
     }
     ASSERT_EQ(reports.size(), 4u);
     for (const Report& report : reports) EXPECT_EQ(report.stored, Place::spool);
-    Store spool(Dialect::sqlite, config.spool);
-    EXPECT_EQ(spooled_entries(spool), 4);
+    {
+        Store spool(Dialect::sqlite, config.spool);
+        EXPECT_EQ(spooled_entries(spool), 4);
+    }
+    // The next program on this machine finds the server: the spool goes first.
+    config.server = as("student");
+    {
+        Writer writer(config, {});
+        ASSERT_TRUE(writer.wait_until_forwarded(20s));
+    }
+    EXPECT_EQ(counts(), (std::vector<long long>{1, 2, 1, 2}));
 }
 
 // On a server of its own (CTest's second fixture), which this test stops and starts.
