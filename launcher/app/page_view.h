@@ -20,6 +20,8 @@ class PageView : public QWidget {
 
     void set_page(std::shared_ptr<const PagePicture> page, const QString& cut_short_notice);
     const PagePicture* page() const { return page_.get(); }
+    // More rows are ready, or decoding has ended: repaints what that changes in view.
+    void page_progressed();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -28,6 +30,8 @@ class PageView : public QWidget {
     std::shared_ptr<const PagePicture> page_;
     QList<QRgb> colours_;
     QString notice_;
+    int painted_ready_ = 0;
+    DecodeState painted_state_ = DecodeState::decoding;
 };
 
 }  // namespace velmora::app

@@ -12,7 +12,6 @@
 #include "pages.h"
 #include "qt_geometry.h"
 #include "qt_text.h"
-#include "task_bar.h"
 #include "texts.h"
 #include "tree_mapping.h"
 #include "twips.h"
@@ -21,11 +20,13 @@
 namespace velmora::app {
 
 ViewerScreen::ViewerScreen(LauncherState& state, std::string folder, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint),
-      state_(state),
-      folder_(std::move(folder)) {
+    : QWidget(parent), state_(state), folder_(std::move(folder)) {
     setObjectName(QStringLiteral("Form3"));
-    host::keep_out_of_task_bar(this);
+    // Laid over the whole menu screen rather than a window of its own: it looks the
+    // same, and a second full-screen window would hold a second screen-sized buffer
+    // beside the page.
+    setAutoFillBackground(true);
+    hide();
 
     frame_ = new CaptionFrame(QString(), this);
     frame_->setObjectName(QStringLiteral("Frame1"));
@@ -97,6 +98,7 @@ void ViewerScreen::showEvent(QShowEvent* event) {
     if (event->spontaneous()) return;  // a window system re-show, not the menu's request
     frame_->set_caption(QString::fromStdString(state_.zagol));
     load_page();
+    close_button_->setFocus();
 }
 
 void ViewerScreen::resizeEvent(QResizeEvent* event) {
@@ -232,7 +234,7 @@ void ViewerScreen::page_progressed() {
                               host::px_to_twips(viewer_design::kPageArea.height), state_.shag);
         set_scroll(scroll_bar_->value());
     }
-    picture_->update();
+    picture_->page_progressed();
 }
 
 void ViewerScreen::place_page(int value) {

@@ -65,6 +65,7 @@ class ViewerScreenTest : public QObject {
     Opened open(const char* topic, const char* mode_button) {
         Opened opened{std::make_unique<MenuScreen>(tree_->folder(), ScriptedDesktop{}.services()),
                       nullptr, nullptr, nullptr};
+        opened.menu->resize(1024, 768);  // the menu fills the screen, and the viewer it
         opened.menu->show();
         QTest::mouseClick(opened.menu->findChild<QLabel*>(QLatin1String(topic)), Qt::LeftButton);
         QTest::mouseClick(button(opened.menu.get(), mode_button), Qt::LeftButton);
