@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -60,6 +61,10 @@ class PaintWatch : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (!seen_ && event->type() == QEvent::Paint) {
             seen_ = true;
+            if (std::getenv("VIEWER_BENCH_MEMORY"))
+                std::fprintf(
+                    stderr, "paint starts %lld\n",
+                    (long long)(std::chrono::steady_clock::now().time_since_epoch().count()));
             QTimer::singleShot(0, this, done_);
         }
         return QObject::eventFilter(watched, event);
@@ -128,6 +133,8 @@ int main(int argc, char** argv) {
         clock.start();
         QTest::mouseClick(menu->findChild<QPushButton*>(QStringLiteral("Command2")),
                           Qt::LeftButton);
+        if (std::getenv("VIEWER_BENCH_MEMORY"))
+            std::fprintf(stderr, "click handled %.2f ms\n", double(clock.nsecsElapsed()) / 1e6);
     });
     menu->installEventFilter(&menu_painted);
     return app.exec();

@@ -22,6 +22,7 @@ void PageView::set_page(std::shared_ptr<const PagePicture> page, const QString& 
     colours_.clear();
     painted_ready_ = 0;
     painted_state_ = DecodeState::decoding;
+    first_paint_ = true;
     if (page_) colours_ = QList<QRgb>(page_->palette().begin(), page_->palette().end());
     update();
 }
@@ -46,6 +47,13 @@ void PageView::paintEvent(QPaintEvent* event) {
     painter.fillRect(area, Qt::white);
     if (!page_) return;
 
+    if (first_paint_) {
+        // The page's first paint waits for the rows it shows, which are decoded while the
+        // rest of the screen is laid out and drawn; the rest follows in the background,
+        // and a later paint never waits.
+        first_paint_ = false;
+        page_->wait_for_rows(std::min(area.bottom() + 1, page_->height()));
+    }
     // Read once: rows below it are final, whatever the decoder does meanwhile.
     const int ready = page_->rows_ready();
     const DecodeState state = page_->state();

@@ -162,6 +162,10 @@ bool ViewerScreen::scroll_by_key(int key) {
 
 void ViewerScreen::switch_mode() {
     state_.teoria = !state_.teoria;
+    // Drawn now, over the page shown: reading the next one keeps the event loop busy
+    // for a moment. (Opened from the menu, the whole screen is still to be drawn.)
+    switch_button_->setText(host::qt_text(texts::kWaitCaption));
+    switch_button_->repaint();
     load_page();
 }
 
@@ -175,8 +179,6 @@ void ViewerScreen::show_problem(const QString& text) {
 
 void ViewerScreen::show_page(std::shared_ptr<const PagePicture> page, const QString& shown_path) {
     problem_->hide();
-    // The first paint waits only for the rows in view; the rest follows in the background.
-    page->wait_for_rows(std::min(page->height(), viewer_design::kPageArea.height));
     const int height = shown_height(*page);
     picture_->set_page(std::move(page), host::qt_text(cut_short_text(shown_path.toStdString())));
     picture_->resize(picture_->page()->width(), height);
@@ -197,8 +199,6 @@ void ViewerScreen::set_scroll(int value) {
 
 void ViewerScreen::load_page() {
     switch_button_->setText(host::qt_text(texts::kWaitCaption));
-    // Drawn now: reading a page keeps the event loop busy for a moment.
-    switch_button_->repaint();
     close_button_->show();
 
     const auto path = page_path(folder_, state_.tema, state_.teoria);
