@@ -1,5 +1,6 @@
 #include "page_picture.h"
 
+#include <gif_lib.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -68,6 +69,41 @@ TEST(PagePicture, DecodesEveryRowWithItsPalette) {
     EXPECT_EQ(page->palette()[3], 0xFF0000FFu);
     EXPECT_EQ(page->palette()[200], 0xFFFFFFFFu);
     EXPECT_GE(reports.size(), 2u);  // along the way and at the end
+}
+
+// A 4 x 2 picture with all 256 colours in its map, black first, and the file's
+// background colour 0: the page keeps every colour as the file gives it.
+bool write_full_palette_gif(const fs::path& file) {
+    GifColorType colours[256];
+    for (int i = 0; i < 256; ++i) {
+        colours[i] = {static_cast<GifByteType>(i), static_cast<GifByteType>(255 - i), 7};
+    }
+    colours[0] = {0, 0, 0};
+    int error = 0;
+    GifFileType* gif = EGifOpenFileName(file.c_str(), false, &error);
+    if (!gif) return false;
+    ColorMapObject* map = GifMakeMapObject(256, colours);
+    GifPixelType rows[2][4] = {{0, 1, 2, 255}, {0, 0, 128, 0}};
+    bool ok = map && EGifPutScreenDesc(gif, 4, 2, 8, 0, map) == GIF_OK &&
+              EGifPutImageDesc(gif, 0, 0, 4, 2, false, nullptr) == GIF_OK &&
+              EGifPutLine(gif, rows[0], 4) == GIF_OK && EGifPutLine(gif, rows[1], 4) == GIF_OK;
+    if (map) GifFreeMapObject(map);
+    return EGifCloseFile(gif, &error) == GIF_OK && ok;
+}
+
+TEST(PagePicture, KeepsAFullPaletteAsItIs) {
+    TempTree tree("pages");
+    const fs::path file = tree.root() / "full.gif";
+    ASSERT_TRUE(write_full_palette_gif(file));
+    const auto page = opened(file);
+    ASSERT_TRUE(page);
+    page->wait_for_rows(2);
+    ASSERT_EQ(page->state(), DecodeState::complete);
+    EXPECT_EQ(page->palette()[0], 0xFF000000u);  // black text stays black
+    EXPECT_EQ(page->palette()[1], 0xFF01FE07u);
+    EXPECT_EQ(page->palette()[255], 0xFFFF0007u);
+    EXPECT_EQ(page->row(0)[3], 255);
+    EXPECT_EQ(page->row(1)[2], 128);
 }
 
 TEST(PagePicture, AFileCutOffKeepsTheRowsBeforeTheCut) {
