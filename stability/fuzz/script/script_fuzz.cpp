@@ -12,11 +12,11 @@
 
 namespace {
 
-void check(const vbscript::Evaluation& e) {
+void check(const buckra::script::Evaluation& e) {
     if (e.ok()) {
         // Every value has a CStr text and, where numeric, a finite double.
-        std::string text = vbscript::to_cstr(e.value);
-        auto number = vbscript::to_double(e.value);
+        std::string text = buckra::script::to_cstr(e.value);
+        auto number = buckra::script::to_double(e.value);
         if (number && (*number != *number)) std::abort();
         (void)text;
     } else if (e.error->number <= 0 || e.error->message.empty() || !e.value.is_empty()) {
@@ -27,7 +27,7 @@ void check(const vbscript::Evaluation& e) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    vbscript::ScriptContext context;
+    buckra::script::ScriptContext context;
     if (context.add_code("DIM k(1), B(1), D(1), F(1), J1(1), Z(1), J2(1), T(1), H(1), n(1)"))
         std::abort();
     std::string_view input(reinterpret_cast<const char*>(data), size);

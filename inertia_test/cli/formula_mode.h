@@ -7,15 +7,15 @@
 
 #include "dimension_table.h"
 
-namespace inermo::replay {
+namespace inermo::cli {
 
 // Reads "a=20" style arguments into the table; the error text names the first bad argument.
-std::optional<core::DimensionTable> parse_letter_values(const std::vector<std::string>& arguments,
-                                                        std::string& error);
+std::optional<inermo::DimensionTable> parse_letter_values(const std::vector<std::string>& arguments,
+                                                          std::string& error);
 
 // What the test shows for a formula typed into its line: the line goes through the editor's
 // keys (characters it does not admit are dropped, at most 60 are kept), the letters take the
 // table's values, and the result is the printed number form or the evaluator's error text.
-std::string formula_outcome(std::string_view line, const core::DimensionTable& table);
+std::string formula_outcome(std::string_view line, const inermo::DimensionTable& table);
 
-}  // namespace inermo::replay
+}  // namespace inermo::cli

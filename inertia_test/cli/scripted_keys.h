@@ -8,7 +8,7 @@
 #include "key_script.h"
 #include "key_source.h"
 
-namespace inermo::replay {
+namespace inermo::cli {
 
 // Delivers a script's keys one per poll, without waiting; a mark met on the way calls the
 // capture function first. Finished once every step is used.
@@ -32,4 +32,4 @@ class ScriptedKeys final : public screen::KeySource {
     Capture capture_;
 };
 
-}  // namespace inermo::replay
+}  // namespace inermo::cli

@@ -6,7 +6,7 @@
 
 #include "key_source.h"
 
-namespace inermo::replay {
+namespace inermo::cli {
 
 // One step of a key script: a key for the read-key operation, or a mark at which the screen is
 // captured under the mark's name.
@@ -29,4 +29,4 @@ struct ParsedScript {
 //   {shot:NAME} capture the screen as NAME (letters, digits, "-" and "_").
 ParsedScript parse_key_script(std::string_view text);
 
-}  // namespace inermo::replay
+}  // namespace inermo::cli

@@ -7,7 +7,7 @@
 #include "screen.h"
 #include "test_driver.h"
 
-namespace inermo::replay {
+namespace inermo::cli {
 
 // The screen as it stood at a mark of the script.
 struct Capture {
@@ -17,7 +17,7 @@ struct Capture {
 };
 
 struct Replay {
-    core::RunResult result;
+    inermo::RunResult result;
     std::vector<Capture> captures;  // in script order, then "end" when the run has ended
 };
 
@@ -26,4 +26,4 @@ inline constexpr std::string_view kEndMark = "end";
 // Runs the whole test headless: the time of day is the seed, the keys are the script's.
 Replay run_replay(double seed, std::vector<ScriptStep> steps);
 
-}  // namespace inermo::replay
+}  // namespace inermo::cli

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <utility>
 
-namespace inermo::replay {
+namespace inermo::cli {
 
 namespace {
 
@@ -99,4 +99,4 @@ ParsedScript parse_key_script(std::string_view text) {
     return parsed;
 }
 
-}  // namespace inermo::replay
+}  // namespace inermo::cli

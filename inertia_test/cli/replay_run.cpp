@@ -2,7 +2,7 @@
 
 #include "scripted_keys.h"
 
-namespace inermo::replay {
+namespace inermo::cli {
 
 namespace {
 
@@ -19,9 +19,9 @@ Replay run_replay(double seed, std::vector<ScriptStep> steps) {
     screen::Screen screen(keys, clock);
     keys.on_mark(
         [&](const std::string& mark) { replay.captures.push_back(capture(screen, mark)); });
-    replay.result = core::run_test(screen, keys);
+    replay.result = inermo::run_test(screen, keys);
     replay.captures.push_back(capture(screen, std::string(kEndMark)));
     return replay;
 }
 
-}  // namespace inermo::replay
+}  // namespace inermo::cli

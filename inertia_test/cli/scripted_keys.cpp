@@ -1,6 +1,6 @@
 #include "scripted_keys.h"
 
-namespace inermo::replay {
+namespace inermo::cli {
 
 screen::Key ScriptedKeys::poll() {
     while (next_ < steps_.size()) {
@@ -15,4 +15,4 @@ screen::Key ScriptedKeys::poll() {
     return {};
 }
 
-}  // namespace inermo::replay
+}  // namespace inermo::cli
