@@ -13,7 +13,6 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -61,10 +60,6 @@ class PaintWatch : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (!seen_ && event->type() == QEvent::Paint) {
             seen_ = true;
-            if (std::getenv("VIEWER_BENCH_MEMORY"))
-                std::fprintf(
-                    stderr, "paint starts %lld\n",
-                    (long long)(std::chrono::steady_clock::now().time_since_epoch().count()));
             QTimer::singleShot(0, this, done_);
         }
         return QObject::eventFilter(watched, event);
@@ -112,7 +107,8 @@ int main(int argc, char** argv) {
         const double decoded_ms = double(clock.nsecsElapsed()) / 1e6;
         std::printf("first-paint-ms %.2f decoded-ms %.2f maxrss-kb %ld height %d\n", first_paint_ms,
                     decoded_ms, peak_kb(), shown->height());
-        if (std::getenv("VIEWER_BENCH_MEMORY")) {
+        // With VIEWER_BENCH_DETAIL set: where the memory lies, and the click's own share.
+        if (std::getenv("VIEWER_BENCH_DETAIL")) {
             std::ifstream status("/proc/self/status");
             for (std::string line; std::getline(status, line);) {
                 if (line.starts_with("Vm") || line.starts_with("Rss"))
@@ -133,8 +129,9 @@ int main(int argc, char** argv) {
         clock.start();
         QTest::mouseClick(menu->findChild<QPushButton*>(QStringLiteral("Command2")),
                           Qt::LeftButton);
-        if (std::getenv("VIEWER_BENCH_MEMORY"))
+        if (std::getenv("VIEWER_BENCH_DETAIL")) {
             std::fprintf(stderr, "click handled %.2f ms\n", double(clock.nsecsElapsed()) / 1e6);
+        }
     });
     menu->installEventFilter(&menu_painted);
     return app.exec();
