@@ -106,6 +106,39 @@ TEST(PagePicture, KeepsAFullPaletteAsItIs) {
     EXPECT_EQ(page->row(1)[2], 128);
 }
 
+// An interlaced 5 x 11 picture whose rows hold their own number, written in the
+// four passes' order (rows 0 and 8, then 4, then 2, 6 and 10, then the odd ones).
+bool write_interlaced_gif(const fs::path& file) {
+    GifColorType colours[16];
+    for (int i = 0; i < 16; ++i) colours[i] = {static_cast<GifByteType>(i * 16), 0, 0};
+    int error = 0;
+    GifFileType* gif = EGifOpenFileName(file.c_str(), false, &error);
+    if (!gif) return false;
+    ColorMapObject* map = GifMakeMapObject(16, colours);
+    bool ok = map && EGifPutScreenDesc(gif, 5, 11, 4, 0, map) == GIF_OK &&
+              EGifPutImageDesc(gif, 0, 0, 5, 11, true, nullptr) == GIF_OK;
+    for (int row : {0, 8, 4, 2, 6, 10, 1, 3, 5, 7, 9}) {
+        GifPixelType line[5];
+        for (GifPixelType& pixel : line) pixel = static_cast<GifPixelType>(row);
+        ok = ok && EGifPutLine(gif, line, 5) == GIF_OK;
+    }
+    if (map) GifFreeMapObject(map);
+    return EGifCloseFile(gif, &error) == GIF_OK && ok;
+}
+
+TEST(PagePicture, PutsTheRowsOfAnInterlacedPictureInPlace) {
+    TempTree tree("pages");
+    const fs::path file = tree.root() / "interlaced.gif";
+    ASSERT_TRUE(write_interlaced_gif(file));
+    const auto page = opened(file);
+    ASSERT_TRUE(page);
+    page->wait_for_rows(page->height());
+    ASSERT_EQ(page->state(), DecodeState::complete);
+    for (int y = 0; y < 11; ++y) {
+        for (int x = 0; x < 5; ++x) EXPECT_EQ(page->row(y)[x], y) << x << "," << y;
+    }
+}
+
 TEST(PagePicture, AFileCutOffKeepsTheRowsBeforeTheCut) {
     TempTree tree("pages");
     const fs::path file = tree.root() / "page.gif";
