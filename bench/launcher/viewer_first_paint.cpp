@@ -124,15 +124,20 @@ int main(int argc, char** argv) {
     QWidget* picture = menu->viewer()->findChild<QWidget*>(QStringLiteral("Picture1"));
     picture->installEventFilter(&page_painted);
 
-    PaintWatch menu_painted([&] {
-        QTest::mouseClick(menu->findChild<QLabel*>(QStringLiteral("Label7")), Qt::LeftButton);
+    const auto open_theory = [&] {
         clock.start();
         QTest::mouseClick(menu->findChild<QPushButton*>(QStringLiteral("Command2")),
                           Qt::LeftButton);
         if (std::getenv("VIEWER_BENCH_DETAIL")) {
             std::fprintf(stderr, "click handled %.2f ms\n", double(clock.nsecsElapsed()) / 1e6);
         }
-    });
+    };
+    const auto choose_topic = [&] {
+        QTest::mouseClick(menu->findChild<QLabel*>(QStringLiteral("Label7")), Qt::LeftButton);
+        QTimer::singleShot(100, menu, open_theory);
+    };
+    // A person clicks a moment after the menu appears, and again after the topic.
+    PaintWatch menu_painted([&] { QTimer::singleShot(200, menu, choose_topic); });
     menu->installEventFilter(&menu_painted);
     return app.exec();
 }

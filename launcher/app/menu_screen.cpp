@@ -187,6 +187,13 @@ void MenuScreen::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::Dark));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    if (!viewer_prepared_) {
+        // Once the menu is on the screen, the viewer gets its styles, so that its first
+        // opening has only the page to show.
+        viewer_prepared_ = true;
+        QMetaObject::invokeMethod(
+            this, [this] { viewer_->ensurePolished(); }, Qt::QueuedConnection);
+    }
 }
 
 MenuScreen* open_menu(std::string folder, Services services) {
