@@ -174,7 +174,8 @@ void MenuScreen::resizeEvent(QResizeEvent* event) {
 }
 
 bool MenuScreen::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == viewer_ && event->type() == QEvent::Hide) {
+    // Not when the window system hides the whole screen (minimised): the viewer stays.
+    if (watched == viewer_ && event->type() == QEvent::Hide && !event->spontaneous()) {
         // "Закрыть": the menu is there again with its topic still selected.
         group_->show();
         buttons_[state_.teoria ? kTheory : kExample]->setFocus();
