@@ -7,26 +7,21 @@
 set -euo pipefail
 velmora=$1 minimal=$2 viewer=$3 pages=$4
 runs=${RUNS:-20}
-bash "$(dirname "$0")/../minimal_qt/compare_startup.sh" velmora "$velmora" "$minimal" 1.30
-
-work=$(mktemp -d)
-xvfb_pid=
-cleanup() {
-    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$work}
-if [ -z "${DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
-    if command -v Xvfb >/dev/null; then
-        Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-        xvfb_pid=$!
-        for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-        export DISPLAY=":$(cat "$work/display")"
-    else
-        export QT_QPA_PLATFORM=offscreen
-    fi
+if [ -z "${VIEWER_RUNS_ONLY:-}" ]; then
+    bash "$(dirname "$0")/../minimal_qt/compare_startup.sh" velmora "$velmora" "$minimal" 1.30
 fi
+
+# The viewer's runs need a display of their own when there is none.
+if [ -z "${DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ] && [ -z "${VIEWER_RUNS_ONLY:-}" ]; then
+    if command -v xvfb-run >/dev/null; then
+        VIEWER_RUNS_ONLY=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
+            bash "$0" "$@"
+    fi
+    export QT_QPA_PLATFORM=offscreen
+fi
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$work}
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
