@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,7 +13,16 @@
 
 namespace {
 
+// Error 51 stands for a state the engine should never reach (a value of an
+// unexpected type, an unbalanced stack): always a fault.
+constexpr int kInternalError = 51;
+
+void check(const std::optional<buckra::script::ScriptError>& error) {
+    if (error && error->number == kInternalError) std::abort();
+}
+
 void check(const buckra::script::Evaluation& e) {
+    check(e.error);
     if (e.ok()) {
         // Every value has a CStr text and, where numeric, a finite double.
         std::string text = buckra::script::to_cstr(e.value);
@@ -38,10 +48,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         input = end == std::string_view::npos ? std::string_view() : input.substr(end + 1);
         switch (mode++ % 3) {
             case 0:
-                (void)context.add_code(line);
+                check(context.add_code(line));
                 break;
             case 1:
-                (void)context.execute_statement("qwe=" + std::string(line));
+                check(context.execute_statement("qwe=" + std::string(line)));
                 check(context.evaluate("qwe"));
                 break;
             default:
