@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (word == "--version") {
-            std::cout << "course-journal-view 1.0\n";
+            std::cout << "course-journal-view " SUITE_VERSION "\n";
             return 0;
         }
         if ((word == "--database" || word == "--server") && i + 1 < argc) {

@@ -26,8 +26,10 @@ std::string help_text() {
            "  show RUN                show one run and its steps; RUN is its id or a\n"
            "                          unique beginning of it\n"
            "  export [FILE]           write the runs as CSV (UTF-8) to FILE or standard output\n"
-           "  export-steps RUN [FILE] write one run's steps as CSV\n"
-           "  config                  show which journal is read and the configuration's warnings\n"
+           "  export-steps RUN [FILE]\n"
+           "                          write one run's steps as CSV\n"
+           "  config                  show which journal is read and the configuration's\n"
+           "                          warnings\n"
            "\n"
            "Options:\n"
            "  --program NAME    only runs of NAME (tensiq, buckra or inermo)\n"
@@ -46,7 +48,7 @@ std::string help_text() {
 }
 
 std::string version_text() {
-    return "course-journal 1.0\n";
+    return "course-journal " SUITE_VERSION "\n";
 }
 
 Arguments parse_arguments(const std::vector<std::string>& words, std::string& error) {
