@@ -52,7 +52,7 @@ std::optional<Failure> read_batch(Store& spool, int batch_size, std::vector<Entr
 }
 
 QString text(const std::string& value) {
-    return QString::fromStdString(value);
+    return bound_text(value);
 }
 
 std::optional<Failure> insert_on_server(Store& server, const std::vector<Entry>& batch) {

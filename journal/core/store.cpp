@@ -19,7 +19,7 @@ namespace {
 std::atomic<unsigned> next_connection{0};
 
 QString text(const std::string& value) {
-    return QString::fromStdString(value);
+    return bound_text(value);
 }
 
 Failure folder_failure(const std::filesystem::path& folder, const std::error_code& error) {
@@ -39,6 +39,12 @@ constexpr int kSqliteFull = 13;
 constexpr int kSqliteCantOpen = 14;
 
 }  // namespace
+
+QString bound_text(const std::string& value) {
+    QString bound = value.empty() ? QStringLiteral("") : QString::fromStdString(value);
+    bound.replace(QChar(0), QChar(0xFFFD));
+    return bound;
+}
 
 Store::Store(Dialect dialect, std::string target)
     : dialect_(dialect),

@@ -12,6 +12,11 @@ namespace journal {
 
 enum class Dialect { sqlite, postgresql };
 
+// A text as it is bound to a statement: never null (an empty text is stored as
+// empty), and without NUL characters, which the server's text type cannot hold:
+// each becomes U+FFFD, so that no typed text can block a record.
+QString bound_text(const std::string& value);
+
 // A SQLite error with its kind (full, read-only, …); `target` names the file.
 Failure sqlite_failure(const QSqlError& error, const std::string& target);
 

@@ -64,6 +64,9 @@ TEST_F(ServerTest, ARunWrittenByAStudentComesBackToTheTeacherAsWritten) {
         ASSERT_FALSE(failure) << describe(*failure);
     }
     ASSERT_FALSE(student.write(entries[1]));  // again: accepted, kept once
+    // A NUL typed into a formula cannot block the record.
+    ASSERT_FALSE(student.write(
+        Step{"pg-1", 4, "2026-12-30T08:10:00.000Z", "Вопрос 4", std::string("a\0b", 3), ""}));
     ASSERT_FALSE(
         student.write(RunStart{"pg-2", "inermo", "", "", "", "", "2026-12-30T10:00:00.000Z"}));
 
@@ -73,14 +76,15 @@ TEST_F(ServerTest, ARunWrittenByAStudentComesBackToTheTeacherAsWritten) {
     ASSERT_TRUE(lookup.run);
     EXPECT_EQ(lookup.run->summary.start, std::get<RunStart>(entries.front()));
     EXPECT_EQ(lookup.run->summary.end, std::get<RunEnd>(entries.back()));
-    ASSERT_EQ(lookup.run->steps.size(), 3u);
+    ASSERT_EQ(lookup.run->steps.size(), 4u);
     EXPECT_EQ(lookup.run->steps[2], std::get<Step>(entries[3]));
+    EXPECT_EQ(lookup.run->steps[3].input, "a\uFFFDb");
 
     const RunList list =
         list_runs(teacher, journal::RunFilter{"", "щукина", "2026-12-30", "2026-12-31"});
     ASSERT_FALSE(list.failure);
     ASSERT_EQ(list.runs.size(), 1u);
-    EXPECT_EQ(list.runs[0].steps, 3);
+    EXPECT_EQ(list.runs[0].steps, 4);
     EXPECT_EQ(list_runs(teacher, journal::RunFilter{"inermo", "", "", ""}).runs.size(), 1u);
 }
 
