@@ -28,6 +28,9 @@ Writer::Writer(Config config, Listener listener)
 
 Writer::Writer(Config config, Listener listener, Timing timing)
     : config_(std::move(config)), listener_(std::move(listener)), timing_(timing) {
+    // With a server, what an earlier run left in the spool is not known until the
+    // thread has looked: until then nothing counts as forwarded.
+    spool_empty_ = !config_.uses_server();
     thread_ = std::thread([this] { run(); });
 }
 
@@ -113,11 +116,13 @@ void Writer::run() {
         own.journal.emplace(Dialect::sqlite, config_.spool);
         own.server.emplace(Dialect::postgresql, config_.server);
         // Whatever an earlier run left in the spool goes first.
-        if (!own.journal->open()) {
-            const long long waiting = spooled_entries(*own.journal);
+        const bool readable = !own.journal->open();
+        const long long waiting = readable ? spooled_entries(*own.journal) : 0;
+        {
             std::lock_guard lock(mutex_);
             spool_empty_ = waiting == 0;
         }
+        progress_.notify_all();
         forward_if_due(true);
     } else {
         own.journal.emplace(Dialect::sqlite, config_.database);

@@ -24,7 +24,9 @@ bool run_command(const std::string& command_line) {
 std::string create_journal_database(const std::string& name) {
     const std::string folder = test_server_folder();
     if (folder.empty()) return {};
-    const std::string command = "PGHOST='" + folder + "' PGPORT=5432 PGUSER=journal_admin sh '" +
+    // Tests share the server: the set-up's roles are made one at a time (flock, util-linux).
+    const std::string command = "PGHOST='" + folder + "' PGPORT=5432 PGUSER=journal_admin flock '" +
+                                folder + "/set-up.lock' sh '" +
                                 environment("JOURNAL_SETUP_SCRIPT") + "' --sql '" +
                                 environment("JOURNAL_SETUP_SQL") + "' --database " + name +
                                 " --student student --teacher teacher >/dev/null";

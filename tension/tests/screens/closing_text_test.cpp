@@ -116,7 +116,8 @@ class ClosingTextTest : public QObject {
     void savedOnTheLabsServer() {
         if (journal::testing::test_server_folder().empty())
             QSKIP("needs the journal's test server");
-        const std::string database = journal::testing::create_journal_database("tensiq_lab");
+        const std::string database = journal::testing::create_journal_database(
+            "tensiq_lab_" + std::to_string(QCoreApplication::applicationPid()));
         QVERIFY(!database.empty());
         qputenv("MECHANICS_COURSE_JOURNAL_SERVER",
                 QByteArray::fromStdString(journal::testing::connection_as(database, "student")));
