@@ -1,5 +1,6 @@
 #include "config.h"
 
+#include <dlfcn.h>
 #include <libpq-fe.h>
 
 #include <cstdlib>
@@ -68,6 +69,30 @@ void set_server(std::string_view value, std::string_view where, Config& config) 
     config.server = std::move(cleaned);
 }
 
+// libpq is opened only when a server string is to be read: a program that keeps
+// its journal in SQLite then starts without libpq and what it pulls in.
+struct Libpq {
+    decltype(&PQconninfoParse) parse = nullptr;
+    decltype(&PQconninfoFree) free_options = nullptr;
+    decltype(&PQfreemem) free_memory = nullptr;
+};
+
+const Libpq* libpq() {
+    static const Libpq functions = [] {
+        Libpq found;
+        void* library = dlopen("libpq.so.5", RTLD_NOW | RTLD_LOCAL);
+        if (library == nullptr) return found;
+        found.parse =
+            reinterpret_cast<decltype(&PQconninfoParse)>(dlsym(library, "PQconninfoParse"));
+        found.free_options =
+            reinterpret_cast<decltype(&PQconninfoFree)>(dlsym(library, "PQconninfoFree"));
+        found.free_memory = reinterpret_cast<decltype(&PQfreemem)>(dlsym(library, "PQfreemem"));
+        return found;
+    }();
+    const bool complete = functions.parse && functions.free_options && functions.free_memory;
+    return complete ? &functions : nullptr;
+}
+
 std::string quoted_conninfo_value(std::string_view value) {
     std::string out = "'";
     for (char c : value) {
@@ -103,12 +128,17 @@ std::filesystem::path data_folder() {
 std::string clean_connection_string(std::string_view text, std::string& problem,
                                     bool& had_password) {
     had_password = false;
+    const Libpq* pq = libpq();
+    if (pq == nullptr) {
+        problem = "libpq (Debian package libpq5) is not installed";
+        return {};
+    }
     char* error = nullptr;
     const std::string input(text);
-    PQconninfoOption* options = PQconninfoParse(input.c_str(), &error);
+    PQconninfoOption* options = pq->parse(input.c_str(), &error);
     if (options == nullptr) {
         problem = error != nullptr ? std::string(trimmed(error)) : "out of memory";
-        PQfreemem(error);
+        pq->free_memory(error);
         return {};
     }
     std::string cleaned;
@@ -125,13 +155,13 @@ std::string clean_connection_string(std::string_view text, std::string& problem,
         // Qt's driver turns every ';' of the options into a blank.
         if (value.find(';') != std::string_view::npos) {
             problem = "a value holds \";\"";
-            PQconninfoFree(options);
+            pq->free_options(options);
             return {};
         }
         if (!cleaned.empty()) cleaned += ' ';
         cleaned += std::string(keyword) + '=' + quoted_conninfo_value(value);
     }
-    PQconninfoFree(options);
+    pq->free_options(options);
     if (!has_timeout) cleaned += (cleaned.empty() ? "" : " ") + std::string("connect_timeout='5'");
     return cleaned;
 }
