@@ -6,6 +6,7 @@
 
 #include "arguments.h"
 #include "csv_export.h"
+#include "forwarding.h"
 #include "journal_source.h"
 #include "run_text.h"
 
@@ -59,7 +60,15 @@ int main(int argc, char** argv) {
                   << "\n";
         std::cout << "journal: " << (config.enabled ? "on" : "off") << "\n";
         std::cout << "reads: " << source_name(source) << "\n";
-        if (config.uses_server()) std::cout << "spool: " << config.spool << "\n";
+        if (config.uses_server()) {
+            // Entries wait here while the server is away, or while it refuses them.
+            std::cout << "spool: " << config.spool;
+            Store spool(Dialect::sqlite, config.spool);
+            if (!open_for_reading(spool)) {
+                std::cout << " (" << spooled_entries(spool) << " entries waiting)";
+            }
+            std::cout << "\n";
+        }
         for (const std::string& warning : config.warnings)
             std::cout << "warning: " << warning << "\n";
         return 0;

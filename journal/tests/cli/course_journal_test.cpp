@@ -125,6 +125,7 @@ TEST(CourseJournalConfig, ShowsWhatIsReadAndTheWarningsWithoutThePassword) {
     while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) out += buffer;
     EXPECT_EQ(::pclose(pipe), 0);
     EXPECT_NE(out.find("reads: the server user='st' host='lab'"), std::string::npos) << out;
+    EXPECT_NE(out.find("spool: "), std::string::npos);
     EXPECT_NE(out.find("warning: " + conf + ":1: the password was ignored"), std::string::npos);
     EXPECT_EQ(out.find("s3cret"), std::string::npos);
 }
