@@ -530,12 +530,17 @@ void Screen::flood_fill(Point start, std::uint8_t fill_colour, std::uint8_t bord
 
 // --- keyboard, time, random -------------------------------------------------------------------
 
-Key Screen::read_key() {
+Key Screen::poll_key() {
     Key k = keys_.poll();
     if (!k.empty()) return k;
     if (keys_.finished()) throw InputClosed();
-    keys_.idle();
     return {};
+}
+
+Key Screen::read_key() {
+    Key k = poll_key();
+    if (k.empty()) keys_.idle();
+    return k;
 }
 
 Key Screen::wait_key() {
