@@ -71,6 +71,11 @@ void ScreenWindowTest::maps_keys_data() {
                                 << QByteArray();
     QTest::newRow("ctrl+a") << int(Qt::Key_A) << int(Qt::ControlModifier) << "\x01" << 38U << xkb
                             << QByteArray();
+    // Pasting keys reach the test as nothing: it has no clipboard.
+    QTest::newRow("ctrl+v") << int(Qt::Key_V) << int(Qt::ControlModifier) << "\x16" << 55U << xkb
+                            << QByteArray();
+    QTest::newRow("shift+insert") << int(Qt::Key_Insert) << int(Qt::ShiftModifier) << "" << 118U
+                                  << xkb << QByteArray();
     QTest::newRow("no scan codes")
         << 0x0424 << none << "ф" << 0U << ScanCodeOrigin::kNone << QByteArray();
     QTest::newRow("shift alone") << int(Qt::Key_Shift) << int(Qt::ShiftModifier) << "" << 50U << xkb
