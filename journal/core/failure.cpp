@@ -16,6 +16,8 @@ std::string student_reason(const Failure& failure) {
             return "журнал создан другой версией программы";
         case FailureKind::write_error:
             return "ошибка записи на диск";
+        case FailureKind::refused:
+            return "сервер журнала отклонил запись";
         case FailureKind::other:
             break;
     }
@@ -42,6 +44,9 @@ std::string describe(const Failure& failure) {
             break;
         case FailureKind::write_error:
             kind = "write error";
+            break;
+        case FailureKind::refused:
+            kind = "refused by the server";
             break;
         case FailureKind::other:
             break;

@@ -13,6 +13,7 @@ enum class FailureKind {
     unreachable,  // the server cannot be reached or refuses the login
     schema,       // the database holds a schema this program does not know
     write_error,  // the disk failed to write
+    refused,      // the server refused the entry itself (its data or a reference)
     other,
 };
 

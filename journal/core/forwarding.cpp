@@ -55,58 +55,18 @@ QString text(const std::string& value) {
     return bound_text(value);
 }
 
-std::optional<Failure> insert_on_server(Store& server, const std::vector<Entry>& batch) {
-    QSqlDatabase db = server.database();
-    if (!db.transaction()) {
-        const Failure failure = server.last_failure(db.lastError());
-        server.close();
-        return failure;
-    }
-    QSqlQuery query(db);
+// A batch the server refuses as a whole goes again entry by entry; an entry it
+// refuses by itself is kept in the local journal instead, so that it holds up nothing.
+std::optional<Failure> send_batch(Store& server, Store* keep, const std::vector<Entry>& batch,
+                                  int& kept) {
+    auto failure = server.write_all(batch);
+    if (!failure || failure->kind != FailureKind::refused) return failure;
     for (const Entry& entry : batch) {
-        bool done = false;
-        if (const auto* start = std::get_if<RunStart>(&entry)) {
-            query.prepare(
-                "INSERT INTO runs (run_id, program, surname, variant, host, login, started_at)"
-                " VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT DO NOTHING");
-            for (const std::string* value :
-                 {&start->run_id, &start->program, &start->surname, &start->variant, &start->host,
-                  &start->login, &start->started_at}) {
-                query.addBindValue(text(*value));
-            }
-        } else if (const auto* step = std::get_if<Step>(&entry)) {
-            query.prepare(
-                "INSERT INTO steps (run_id, step_no, at, subject, input, result)"
-                " VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT DO NOTHING");
-            query.addBindValue(text(step->run_id));
-            query.addBindValue(step->number);
-            for (const std::string* value :
-                 {&step->at, &step->subject, &step->input, &step->result}) {
-                query.addBindValue(text(*value));
-            }
-        } else {
-            const auto& end = std::get<RunEnd>(entry);
-            query.prepare(
-                "INSERT INTO run_ends (run_id, ended_at, outcome, detail)"
-                " VALUES (?, ?, ?, ?) ON CONFLICT DO NOTHING");
-            for (const std::string* value :
-                 {&end.run_id, &end.ended_at, &end.outcome, &end.detail}) {
-                query.addBindValue(text(*value));
-            }
-        }
-        done = query.exec();
-        if (!done) {
-            const Failure failure = server.last_failure(query.lastError());
-            db.rollback();
-            server.close();
-            return failure;
-        }
-    }
-    if (!db.commit()) {
-        const Failure failure = server.last_failure(db.lastError());
-        db.rollback();
-        server.close();
-        return failure;
+        failure = server.write(entry);
+        if (!failure) continue;
+        if (failure->kind != FailureKind::refused || keep == nullptr) return failure;
+        if (auto kept_failure = keep->write(entry)) return kept_failure;
+        ++kept;
     }
     return std::nullopt;
 }
@@ -144,7 +104,7 @@ std::optional<Failure> remove_from_spool(Store& spool, const std::vector<Entry>&
 
 }  // namespace
 
-ForwardResult forward_spool(Store& spool, Store& server, int batch_size) {
+ForwardResult forward_spool(Store& spool, Store& server, int batch_size, Store* keep) {
     ForwardResult result;
     if (!spool.is_open()) {
         if ((result.failure = spool.open())) return result;
@@ -156,7 +116,7 @@ ForwardResult forward_spool(Store& spool, Store& server, int batch_size) {
         if (!server.is_open()) {
             if ((result.failure = server.open())) return result;
         }
-        if ((result.failure = insert_on_server(server, batch))) return result;
+        if ((result.failure = send_batch(server, keep, batch, result.kept))) return result;
         // Should this fail, the next round sends the batch again: the server keeps one copy.
         if ((result.failure = remove_from_spool(spool, batch))) return result;
         result.forwarded += static_cast<int>(batch.size());

@@ -171,8 +171,12 @@ Failure sqlite_failure(const QSqlError& error, const std::string& target) {
 Failure Store::last_failure(const QSqlError& error) const {
     if (dialect_ == Dialect::sqlite) return sqlite_failure(error, target_);
     Failure failure{FailureKind::other, error.text().toStdString()};
+    const QString state = error.nativeErrorCode();  // the SQLSTATE
     if (error.type() == QSqlError::ConnectionError || !database().isOpen()) {
         failure.kind = FailureKind::unreachable;
+    } else if (state.startsWith(QLatin1String("22")) || state.startsWith(QLatin1String("23"))) {
+        // A data exception or a broken constraint: the entry itself, not the server.
+        failure.kind = FailureKind::refused;
     }
     return failure;
 }
@@ -184,19 +188,22 @@ QString Store::time_column(const char* column) const {
 }
 
 std::optional<Failure> Store::write(const Entry& entry) {
+    return write_all(std::span<const Entry>(&entry, 1));
+}
+
+std::optional<Failure> Store::write_all(std::span<const Entry> entries) {
     if (!open_) {
         if (auto failure = open()) return failure;
     }
-    auto failure = write_in_transaction(entry);
+    auto failure = write_in_transaction(entries);
     // A server connection that failed once is made anew: it may have been cut.
     if (failure && dialect_ == Dialect::postgresql) close();
     return failure;
 }
 
-std::optional<Failure> Store::write_in_transaction(const Entry& entry) {
-    QSqlDatabase db = database();
-    if (!db.transaction()) return last_failure(db.lastError());
-    QSqlQuery query(db);
+namespace {
+
+void prepare_insert(QSqlQuery& query, const Entry& entry) {
     if (const auto* start = std::get_if<RunStart>(&entry)) {
         query.prepare(QStringLiteral(
             "INSERT INTO runs (run_id, program, surname, variant, host, login, started_at)"
@@ -224,10 +231,21 @@ std::optional<Failure> Store::write_in_transaction(const Entry& entry) {
             query.addBindValue(text(*value));
         }
     }
-    if (!query.exec()) {
-        const Failure failure = last_failure(query.lastError());
-        db.rollback();
-        return failure;
+}
+
+}  // namespace
+
+std::optional<Failure> Store::write_in_transaction(std::span<const Entry> entries) {
+    QSqlDatabase db = database();
+    if (!db.transaction()) return last_failure(db.lastError());
+    QSqlQuery query(db);
+    for (const Entry& entry : entries) {
+        prepare_insert(query, entry);
+        if (!query.exec()) {
+            const Failure failure = last_failure(query.lastError());
+            db.rollback();
+            return failure;
+        }
     }
     if (!db.commit()) {
         const Failure failure = last_failure(db.lastError());

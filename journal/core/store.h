@@ -3,6 +3,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "entry.h"
@@ -38,6 +39,8 @@ class Store {
     // One entry in one transaction; an entry already stored is not stored twice
     // (the run id and the step number are the key), which makes forwarding safe to repeat.
     std::optional<Failure> write(const Entry& entry);
+    // Several entries in one transaction: all of them or none.
+    std::optional<Failure> write_all(std::span<const Entry> entries);
 
     Dialect dialect() const { return dialect_; }
     const std::string& target() const { return target_; }
@@ -51,7 +54,7 @@ class Store {
   private:
     std::optional<Failure> open_sqlite();
     std::optional<Failure> open_server();
-    std::optional<Failure> write_in_transaction(const Entry& entry);
+    std::optional<Failure> write_in_transaction(std::span<const Entry> entries);
 
     Dialect dialect_;
     std::string target_;

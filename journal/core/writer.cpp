@@ -16,6 +16,7 @@ using Clock = std::chrono::steady_clock;
 struct Connections {
     std::optional<Store> journal;  // SQLite journal, or the spool in front of a server
     std::optional<Store> server;
+    std::optional<Store> kept;  // the local journal, for what the server refuses
     Clock::time_point next_server_try{};
 };
 
@@ -97,7 +98,7 @@ void Writer::forward_if_due(bool force) {
         if (spool_empty_) return;
     }
     if (!force && Clock::now() < c.next_server_try) return;
-    const ForwardResult result = forward_spool(*c.journal, *c.server);
+    const ForwardResult result = forward_spool(*c.journal, *c.server, 500, &*c.kept);
     if (result.failure) {
         c.next_server_try = Clock::now() + timing_.server_retry;
         return;
@@ -115,6 +116,7 @@ void Writer::run() {
     if (config_.uses_server()) {
         own.journal.emplace(Dialect::sqlite, config_.spool);
         own.server.emplace(Dialect::postgresql, config_.server);
+        own.kept.emplace(Dialect::sqlite, config_.database);
         // Whatever an earlier run left in the spool goes first.
         const bool readable = !own.journal->open();
         const long long waiting = readable ? spooled_entries(*own.journal) : 0;
@@ -176,6 +178,7 @@ void Writer::run() {
     lock.unlock();
     own.journal.reset();
     own.server.reset();
+    own.kept.reset();
     connections = nullptr;
 }
 

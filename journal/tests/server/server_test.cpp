@@ -129,6 +129,38 @@ TEST_F(ServerTest, TheStudentRoleMayOnlyInsert) {
     EXPECT_EQ(counts(), (std::vector<long long>{1, 1, 1, 1}));  // nothing was changed
 }
 
+TEST_F(ServerTest, AnEntryTheServerRefusesIsKeptLocallyAndHoldsUpNothing) {
+    TempFolder folder;
+    Store spool(Dialect::sqlite, folder.file("spool.sqlite"));
+    Store server(Dialect::postgresql, as("student"));
+    Store local(Dialect::sqlite, folder.file("journal.sqlite"));
+    // A step whose run the server has never seen (the spool keeps no references),
+    // between two whole runs.
+    for (const Entry& entry : sample_run("ok-1", 2)) ASSERT_FALSE(spool.write(entry));
+    const Step orphan{"lost-run", 1, "2026-12-30T08:00:00.000Z", "Вопрос 1", "x", "Правильно"};
+    ASSERT_FALSE(spool.write(orphan));
+    for (const Entry& entry : sample_run("ok-2", 2)) ASSERT_FALSE(spool.write(entry));
+
+    const ForwardResult result = forward_spool(spool, server, 500, &local);
+    ASSERT_FALSE(result.failure) << describe(*result.failure);
+    EXPECT_EQ(result.forwarded, 9);
+    EXPECT_EQ(result.kept, 1);
+    EXPECT_EQ(spooled_entries(spool), 0);
+    EXPECT_EQ(counts(), (std::vector<long long>{2, 4, 2, 4}));
+    const RunLookup kept = find_run(local, "lost-run");
+    EXPECT_FALSE(kept.run);  // the step alone, without a run: kept, not listed
+    QSqlQuery query(local.database());
+    ASSERT_TRUE(query.exec("SELECT run_id, input FROM steps") && query.next());
+    EXPECT_EQ(query.value(0).toString(), "lost-run");
+
+    // Without a local journal to keep it in, the refusal stops the forwarding.
+    ASSERT_FALSE(spool.write(orphan));
+    const ForwardResult stopped = forward_spool(spool, server);
+    ASSERT_TRUE(stopped.failure);
+    EXPECT_EQ(stopped.failure->kind, FailureKind::refused);
+    EXPECT_EQ(spooled_entries(spool), 1);
+}
+
 TEST_F(ServerTest, ForwardingWhatTheServerAlreadyHoldsDoublesNothing) {
     // As after a program stopped between the server's commit and the spool's clean-up.
     TempFolder folder;

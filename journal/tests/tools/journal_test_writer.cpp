@@ -49,6 +49,8 @@ const char* kind_name(journal::FailureKind kind) {
             return "schema";
         case journal::FailureKind::write_error:
             return "write_error";
+        case journal::FailureKind::refused:
+            return "refused";
         case journal::FailureKind::other:
             break;
     }
