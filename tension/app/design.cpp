@@ -1,14 +1,13 @@
 #include "design.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QPainter>
-#include <QScreen>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <algorithm>
 #include <cmath>
 
+#include "full_screen.h"
 #include "task_bar.h"
 
 namespace tensiq::app {
@@ -27,14 +26,6 @@ QFont design_font(FontLook look) {
     font.setItalic(look.italic);
     font.setUnderline(look.underline);
     return font;
-}
-
-QString from_utf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::string to_utf8(const QString& text) {
-    return text.toUtf8().toStdString();
 }
 
 DesignButton::DesignButton(const QString& caption, const QString& object_name, QRect geometry,
@@ -70,7 +61,7 @@ FormWindow::FormWindow(const QString& object_name, int design_width, int design_
     // windows (IceWM's, by default) still show; the screen asks the window
     // manager itself to leave it out.
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    keep_out_of_task_bar(this);
+    host::keep_out_of_task_bar(this);
     setWindowTitle(QStringLiteral("tensiq"));
     QPalette colours = palette();
     colours.setColor(QPalette::Window, kScreenGreen);
@@ -82,17 +73,7 @@ FormWindow::FormWindow(const QString& object_name, int design_width, int design_
 }
 
 void FormWindow::show_screen() {
-    if (QGuiApplication::platformName() == QStringLiteral("offscreen")) {
-        show();
-    } else {
-        // Without a window manager the full-screen request alone is not honoured.
-        if (QScreen* display = screen()) {
-            setGeometry(display->geometry());
-        }
-        showFullScreen();
-        raise();
-        activateWindow();
-    }
+    host::show_full_screen(this);
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

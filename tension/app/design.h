@@ -6,7 +6,8 @@
 #include <QRect>
 #include <QString>
 #include <QWidget>
-#include <string_view>
+
+#include "qt_text.h"
 
 namespace tensiq::app {
 
@@ -29,9 +30,6 @@ struct FontLook {
 // A font sized in pixels of a 96 dpi display, so that the design keeps its
 // proportions whatever the screen reports as its resolution.
 QFont design_font(FontLook look);
-
-QString from_utf8(std::string_view text);
-std::string to_utf8(const QString& text);
 
 // A push button in the screens' light yellow whose caption wraps onto two
 // lines when the button is narrower than the text.

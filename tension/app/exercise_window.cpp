@@ -240,9 +240,9 @@ void ExerciseWindow::build_results() {
 
 void ExerciseWindow::render(const ExerciseScreen& state, const std::optional<BarScheme>& scheme,
                             bool with_input) {
-    set_text_if_changed(message_, from_utf8(state.message));
+    set_text_if_changed(message_, host::qt_text(state.message));
     if (with_input) {
-        const QString input = from_utf8(state.input);
+        const QString input = host::qt_text(state.input);
         if (input_->toPlainText() != input) {
             input_->setPlainText(input);
         }
@@ -253,25 +253,25 @@ void ExerciseWindow::render(const ExerciseScreen& state, const std::optional<Bar
     answer_button_->setVisible(state.answer_button_visible);
     question_caption_->setVisible(state.question_number_visible);
     question_number_->setVisible(state.question_number_visible);
-    set_text_if_changed(question_number_, from_utf8(state.question_number));
-    set_text_if_changed(surname_, from_utf8(state.surname));
-    set_text_if_changed(error_count_, from_utf8(state.error_count));
-    set_text_if_changed(verdict_, from_utf8(state.verdict));
+    set_text_if_changed(question_number_, host::qt_text(state.question_number));
+    set_text_if_changed(surname_, host::qt_text(state.surname));
+    set_text_if_changed(error_count_, host::qt_text(state.error_count));
+    set_text_if_changed(verdict_, host::qt_text(state.verdict));
 
     picture_->show_scheme(state.value_captions, state.value_in_red, scheme);
 
     const ResultsTable& results = state.results;
     for (std::size_t k = 0; k < 3; ++k) {
         const SegmentCells& cells = cells_[k];
-        set_text_if_changed(cells.equation, from_utf8(results.equation[k]));
-        set_text_if_changed(cells.near_formula, from_utf8(results.near_formula[k]));
-        set_text_if_changed(cells.far_formula, from_utf8(results.far_formula[k]));
-        set_text_if_changed(cells.near_value, from_utf8(results.near_value[k]));
-        set_text_if_changed(cells.far_value, from_utf8(results.far_value[k]));
-        set_text_if_changed(cells.largest_force, from_utf8(results.largest_force[k]));
-        set_text_if_changed(cells.area_formula, from_utf8(results.area_formula[k]));
+        set_text_if_changed(cells.equation, host::qt_text(results.equation[k]));
+        set_text_if_changed(cells.near_formula, host::qt_text(results.near_formula[k]));
+        set_text_if_changed(cells.far_formula, host::qt_text(results.far_formula[k]));
+        set_text_if_changed(cells.near_value, host::qt_text(results.near_value[k]));
+        set_text_if_changed(cells.far_value, host::qt_text(results.far_value[k]));
+        set_text_if_changed(cells.largest_force, host::qt_text(results.largest_force[k]));
+        set_text_if_changed(cells.area_formula, host::qt_text(results.area_formula[k]));
     }
-    set_text_if_changed(elongation_, from_utf8(results.free_end_elongation));
+    set_text_if_changed(elongation_, host::qt_text(results.free_end_elongation));
     diagram_->show_diagram(results.diagram);
 }
 

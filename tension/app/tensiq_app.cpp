@@ -41,11 +41,11 @@ ExerciseWindow& TensiqApp::exercise_window() {
         show_current_screen();
     });
     connect(exercise_.get(), &ExerciseWindow::surname_entered, this, [this](const QString& text) {
-        run_.enter_surname(to_utf8(text));
+        run_.enter_surname(host::utf8_text(text));
         exercise_->render(run_.exercise_screen(), run_.scheme(), true);
     });
     connect(exercise_.get(), &ExerciseWindow::answer_submitted, this, [this](const QString& text) {
-        run_.submit_answer(to_utf8(text));
+        run_.submit_answer(host::utf8_text(text));
         after_answer();
     });
     return *exercise_;
@@ -62,7 +62,7 @@ void TensiqApp::after_answer() {
     }
     // The count of 5 and the verdict are on the screen while the box is open.
     QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
-                    from_utf8(kFifthErrorMessage), QMessageBox::Ok, exercise_.get());
+                    host::qt_text(kFifthErrorMessage), QMessageBox::Ok, exercise_.get());
     box.exec();
     run_.close_failure_message();
     show_current_screen();

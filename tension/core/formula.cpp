@@ -131,7 +131,7 @@ std::optional<Value> main_name(char32_t a, char32_t b, const FormulaNames& names
 class Evaluation {
   public:
     Evaluation(std::string_view text, int question, const FormulaNames& names)
-        : chars_(decode_utf8(text)), question_(question), names_(names) {}
+        : chars_(host::decode_utf8(text)), question_(question), names_(names) {}
 
     std::optional<double> run() {
         bool leading_minus = false;

@@ -392,4 +392,4 @@ void ScreensTest::confirmationButtonsSitSideBySideInItsFrame() {
 }
 
 QTEST_MAIN(ScreensTest)
-#include "screens_test.moc"
+#include "exercise_screens_test.moc"
