@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "exercise_design.h"
 #include "qt_text.h"
 
 namespace tensiq::app {
@@ -15,17 +16,6 @@ inline const QColor kScreenGreen{192, 255, 192};
 inline const QColor kButtonYellow{255, 255, 192};
 inline const QColor kHeadingRed{255, 0, 0};
 inline const QColor kSurnameGrey{192, 192, 192};
-
-inline constexpr int kDesignWidth = 798;
-inline constexpr int kDesignHeight = 606;
-
-struct FontLook {
-    double points = 8;
-    bool bold = true;
-    bool italic = false;
-    bool underline = false;
-    bool serif = false;
-};
 
 // A font sized in pixels of a 96 dpi display, so that the design keeps its
 // proportions whatever the screen reports as its resolution.

@@ -1,6 +1,7 @@
 #include "exit_confirmation.h"
 
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 
 namespace tensiq::app {
@@ -22,10 +23,24 @@ ExitConfirmation::ExitConfirmation() : FormWindow(QStringLiteral("Form3"), 790, 
 
     auto* yes = new DesignButton(QStringLiteral("Да"), QStringLiteral("Command1"),
                                  {256, 400, 89, 33}, design());
-    auto* no = new DesignButton(QStringLiteral("Нет"), QStringLiteral("Command2"),
-                                {416, 400, 89, 33}, design());
+    no_ = new DesignButton(QStringLiteral("Нет"), QStringLiteral("Command2"), {416, 400, 89, 33},
+                           design());
+    no_->setDefault(true);
     connect(yes, &QPushButton::clicked, this, &ExitConfirmation::yes_clicked);
-    connect(no, &QPushButton::clicked, this, &ExitConfirmation::no_clicked);
+    connect(no_, &QPushButton::clicked, this, &ExitConfirmation::no_clicked);
+}
+
+void ExitConfirmation::showEvent(QShowEvent* event) {
+    FormWindow::showEvent(event);
+    no_->setFocus();
+}
+
+void ExitConfirmation::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        no_->click();
+        return;
+    }
+    FormWindow::keyPressEvent(event);
 }
 
 }  // namespace tensiq::app
