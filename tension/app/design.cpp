@@ -15,13 +15,17 @@ namespace tensiq::app {
 QFont design_font(FontLook look) {
     QFont font;
     if (look.serif) {
-        font.setFamilies({"Times New Roman", "Liberation Serif", "Nimbus Roman", "DejaVu Serif"});
+        font.setFamilies({kSerifFamily, "Liberation Serif", "DejaVu Serif"});
         font.setStyleHint(QFont::Serif);
     } else {
-        font.setFamilies({"Arial", "Liberation Sans", "Nimbus Sans", "DejaVu Sans"});
+        font.setFamilies({kSansFamily, "Liberation Sans", "DejaVu Sans"});
         font.setStyleHint(QFont::SansSerif);
     }
     font.setPixelSize(static_cast<int>(std::lround(look.points * 96.0 / 72.0)));
+    // Drawn by the faces' own hinting onto whole pixels, as on the display the
+    // design was made for; it also spares the automatic hinter's analysis of
+    // every face and size at the first text painted.
+    font.setHintingPreference(QFont::PreferFullHinting);
     font.setBold(look.bold);
     font.setItalic(look.italic);
     font.setUnderline(look.underline);

@@ -11,6 +11,7 @@
 #include <QtTest>
 #include <array>
 
+#include "application_setup.h"
 #include "tensiq_app.h"
 
 using tensiq::app::TensiqApp;
@@ -85,6 +86,7 @@ class ScreensTest : public QObject {
     void pastingTakesPlainTextUpToTheBound();
     void aNullClipboardPayloadPastesNothing();
     void typingStopsAtTheBound();
+    void designFontsAreTheLiberationFaces();
 };
 
 void ScreensTest::surnameToQuestionTwoAndBackFromTheExitQuestion() {
@@ -563,6 +565,18 @@ void ScreensTest::typingStopsAtTheBound() {
     // The answers take up to 300 characters.
     type_text(input, QString(310, QLatin1Char('P')));
     QCOMPARE(input->toPlainText().size(), 300);
+}
+
+// "Arial" and "Times New Roman" are Liberation Sans and Liberation Serif, in the
+// screens' fonts and wherever else the names are asked for.
+void ScreensTest::designFontsAreTheLiberationFaces() {
+    tensiq::app::set_up_application();
+    QCOMPARE(QFontInfo(tensiq::app::design_font({})).family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(QFontInfo(tensiq::app::design_font({14, true, true, false, true})).family(),
+             QStringLiteral("Liberation Serif"));
+    QCOMPARE(QFontInfo(QFont(QStringLiteral("Arial"))).family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(QFontInfo(QFont(QStringLiteral("Times New Roman"))).family(),
+             QStringLiteral("Liberation Serif"));
 }
 
 QTEST_MAIN(ScreensTest)
