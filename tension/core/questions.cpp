@@ -179,10 +179,10 @@ bool compare_number(const Question& q, double value, double expected) {
     return false;
 }
 
-// The elongation rule: 0.1 % of the expected value, and as much again as the
-// rounding of the single-precision loads can leave of a segment whose elongation
-// is 0 (a millionth of its largest force times its length and compliance), so that
-// an equivalent formula written in another order is right there too.
+// The elongation rule: within 0.1 % of the expected value, plus what rounding of
+// the single-precision loads can leave where the elongation is 0 (a millionth of
+// the segment's largest force times its length and compliance), so that there an
+// equivalent formula written in another order is right too.
 bool elongation_right(const Question& q, const FormulaReading& reading, double expected,
                       const BarScheme& s) {
     if (!reading.names_compliance[cell(q.segment)]) return false;
