@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "bar_drawing.h"
+#include "small_screens_design.h"
 
 namespace tensiq {
 namespace {
@@ -113,6 +114,29 @@ TEST(ExerciseDesignTest, ControlsShowTheRunsState) {
     EXPECT_EQ(input_limit(state), kSurnameLimit);
     state.answer_button_visible = true;
     EXPECT_EQ(input_limit(state), kAnswerFieldLimit);
+}
+
+// The task items' runs of spaces are part of the text: 40 before item 3, 51 at the end.
+TEST(SmallScreensDesignTest, RulesTextsKeepTheirSpacesAndButtonsSitInTheFrames) {
+    const ScreenText* items = nullptr;
+    for (const ScreenText& text : rules_design().texts) {
+        if (text.name == kTaskItemsLabel) items = &text;
+    }
+    ASSERT_NE(items, nullptr);
+    const std::string_view text = items->text;
+    const std::string run(kTaskItemsSpaceRun, ' ');
+    EXPECT_NE(text.find(run + "3. Найти"), std::string_view::npos);
+    EXPECT_EQ(text.size() - text.find_last_not_of(' ') - 1, 51u);
+    for (const SmallScreenDesign* screen : {&rules_design(), &exit_confirmation_design()}) {
+        const DesignPlace f = screen->frame;
+        for (const ScreenButton& button : {screen->first, screen->second}) {
+            EXPECT_GE(button.place.left, f.left) << button.caption;
+            EXPECT_LE(button.place.left + button.place.width, f.left + f.width) << button.caption;
+            EXPECT_GE(button.place.top, f.top) << button.caption;
+            EXPECT_LE(button.place.top + button.place.height, f.top + f.height) << button.caption;
+        }
+        EXPECT_LT(screen->first.place.left + screen->first.place.width, screen->second.place.left);
+    }
 }
 
 }  // namespace
