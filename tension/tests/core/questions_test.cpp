@@ -273,6 +273,10 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"unloaded_27_no_compliance", 27, &kUnloadedFirst, "P1*L1+HF*q1*L1*L1", false},
         CheckCase{"unloaded_27_other_loads", 27, &kUnloadedFirst, "P2*L1+HF*q2*L1*L1*Z1", false},
         CheckCase{"unloaded_27_empty", 27, &kUnloadedFirst, "", false},
+        // A word is worth 0 too, but names no compliance.
+        CheckCase{"unloaded_27_word", 27, &kUnloadedFirst, "абв", false},
+        // The rule's letter: 0 with Z1 named, though it says little.
+        CheckCase{"unloaded_27_compliance_alone", 27, &kUnloadedFirst, "Z1", true},
         // Segment 2 stretches by 0 up to rounding; written in any order that is right.
         CheckCase{"balanced_26", 26, &kBalancedSecond,
                   "P1*L2*Z2-q1*L1*L2*Z2+P2*L2*Z2-HF*q2*L2*L2*Z2", true},
@@ -282,7 +286,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "P1*L2*Z2-q1*L1*L2*Z2+P2*L2*Z2-q2*L2*L2*Z2", false},
         CheckCase{"balanced_26_one_sign", 26, &kBalancedSecond,
                   "P1*L2*Z2-q1*L1*L2*Z2+P2*L2*Z2+HF*q2*L2*L2*Z2", false},
-        CheckCase{"balanced_26_zero", 26, &kBalancedSecond, "0", false}),
+        CheckCase{"balanced_26_zero", 26, &kBalancedSecond, "0", false},
+        CheckCase{"balanced_26_word", 26, &kBalancedSecond, "абв", false},
+        CheckCase{"balanced_26_empty", 26, &kBalancedSecond, "", false},
+        CheckCase{"ivanov_27_word", 27, &kIvanov, "абв", false},
+        CheckCase{"ivanov_26_empty", 26, &kIvanov, "", false}),
     [](const auto& info) { return std::string(info.param.label); });
 
 // АААХТАПМА: P1 + P2 + q1·L1 + q2·L2 = 10 + 25 + 22 − 57 = 0 at the far end of
