@@ -4,11 +4,11 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
-#include <algorithm>
 #include <cmath>
 
 #include "full_screen.h"
 #include "task_bar.h"
+#include "twips.h"
 
 namespace tensiq::app {
 
@@ -87,9 +87,8 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 
 void FormWindow::resizeEvent(QResizeEvent*) {
     // Centred on a larger display; pinned to the top left corner on a smaller one.
-    const int left = std::max(0, (width() - design_->width()) / 2);
-    const int top = std::max(0, (height() - design_->height()) / 2);
-    design_->move(left, top);
+    design_->move(host::centred_start(width(), design_->width()),
+                  host::centred_start(height(), design_->height()));
 }
 
 }  // namespace tensiq::app
