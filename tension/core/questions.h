@@ -37,10 +37,11 @@ enum class Comparison {
     within,         // within the tolerance
     within_single,  // within the tolerance, difference and bound in single precision
     magnitude,      // absolute values within the tolerance, in single precision
-    as_shown,       // within the tolerance once both are written and read back as a cell shows them
-    relative_naming_z,  // within tolerance × |expected| (the rounding of the loads allowed for),
-                        // and only a formula that names the segment's compliance Z
-    spelling,           // one of the accepted texts
+    as_shown,       // within the tolerance once both are written as text and read back
+    // Within tolerance × |expected| (plus the rounding of the loads where the value is
+    // 0), and only a formula that names the segment's compliance Z.
+    relative_naming_z,
+    spelling,  // one of the accepted texts
 };
 
 // What a right answer writes into the results table.
@@ -51,7 +52,8 @@ enum class Writes {
     far_end,        // row "Nправый", the right value cell and the segment's diagram line
     largest_force,  // "N1MAX =" …: the number read
     area,           // " F1=" …: the accepted spelling
-    free_end_elongation,  // the elongation of the free end, from the answered largest forces
+    // The elongation of the free end, from the answered largest forces.
+    free_end_elongation,
 };
 
 struct Question {
