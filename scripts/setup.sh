@@ -13,6 +13,8 @@ packages=(
   libgif-dev           # giflib: writes the course pages and scheme pictures
   libxcb1-dev          # X11 window states (full-screen windows kept out of the task bar)
   fonts-dejavu-core    # a font with Cyrillic letters for rendering the course pages
+  fonts-liberation     # Liberation Sans and Serif: the TrueType faces the screens' "Arial" and "Times New Roman" resolve to
+  libfontconfig-dev    # fontconfig: tensiq loads the font configuration ahead, while it connects to the display
   xvfb                 # an X server for the start-up benchmarks
   libqt6sql6-sqlite    # Qt SQL's SQLite driver: the results journal and its spool
   libqt6sql6-psql      # Qt SQL's PostgreSQL driver: a lab's shared journal

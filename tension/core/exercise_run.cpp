@@ -76,24 +76,25 @@ void ExerciseRun::enter_surname(std::string_view input_text) {
 
 void ExerciseRun::submit_answer(std::string_view input_text) {
     if (screen_ != Screen::exercise || !scheme_ || state_.test_failed) return;
-    const int n = question_number_;
-    const int judged = question(n).number;
-    if (judged >= 25 && judged <= 27) kept_formula_ = std::string(input_text);
+    const Question& judged = question(question_number_);
+    if (judged.keeps_typed_formula) kept_formula_ = std::string(input_text);
 
-    if (check_answer(judged, input_text, *scheme_, state_.results)) {
+    if (check_answer(judged.number, input_text, *scheme_, state_.results)) {
         state_.verdict = std::string(kVerdictRight);
         error_count_ = 0;
-        if (judged >= 24) kept_formula_.clear();
-        closing_shown_ = judged == kQuestionCount;
+        // A right answer leaves nothing to put back; the design text of the hidden
+        // box is gone once the questions before the kept formulas are answered.
+        kept_formula_.clear();
+        closing_shown_ = judged.number == kQuestionCount;
         solved_ = solved_ || closing_shown_;
-        state_.message =
-            closing_shown_ ? closing_text(saving_) : std::string(question(judged + 1).text);
-        question_number_ = n + 1;
-        last_submission_ = Submission{judged, std::string(input_text), true, 0};
+        state_.message = closing_shown_ ? closing_text(saving_)
+                                        : std::string(question(judged.number + 1).text);
+        ++question_number_;
+        last_submission_ = Submission{judged.number, std::string(input_text), true, 0};
     } else {
         state_.verdict = std::string(kVerdictWrong);
         ++error_count_;
-        last_submission_ = Submission{judged, std::string(input_text), false, error_count_};
+        last_submission_ = Submission{judged.number, std::string(input_text), false, error_count_};
         if (error_count_ >= kErrorsThatEndTheTest) {
             // The run stops here: nothing more of this submission happens.
             state_.error_count = std::to_string(error_count_);
@@ -105,7 +106,11 @@ void ExerciseRun::submit_answer(std::string_view input_text) {
     state_.error_count = std::to_string(error_count_);
     state_.question_number = std::to_string(question_number_);
     state_.input.clear();
-    if (question_number_ >= 25 && question_number_ <= 27) state_.input = kept_formula_;
+    // Past the last question the number runs on and every question is judged as
+    // the first, whose field starts empty.
+    if (question_number_ <= kQuestionCount && question(question_number_).keeps_typed_formula) {
+        state_.input = kept_formula_;
+    }
 }
 
 }  // namespace tensiq
