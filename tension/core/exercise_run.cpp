@@ -87,8 +87,8 @@ void ExerciseRun::submit_answer(std::string_view input_text) {
         kept_formula_.clear();
         closing_shown_ = judged.number == kQuestionCount;
         solved_ = solved_ || closing_shown_;
-        state_.message = closing_shown_ ? closing_text(saving_)
-                                        : std::string(question(judged.number + 1).text);
+        state_.message =
+            closing_shown_ ? closing_text(saving_) : std::string(question(judged.number + 1).text);
         ++question_number_;
         last_submission_ = Submission{judged.number, std::string(input_text), true, 0};
     } else {
