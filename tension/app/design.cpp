@@ -14,11 +14,14 @@ namespace tensiq::app {
 
 QFont design_font(FontLook look) {
     QFont font;
+    // The twins by their own names: a name the font database lacks ("Arial") costs
+    // a fontconfig search for its stand-ins with every face and size at the first
+    // paint. Should a twin be missing, fontconfig's nearest face of the kind stands in.
     if (look.serif) {
-        font.setFamilies({kSerifFamily, "Liberation Serif", "DejaVu Serif"});
+        font.setFamily(QStringLiteral("Liberation Serif"));
         font.setStyleHint(QFont::Serif);
     } else {
-        font.setFamilies({kSansFamily, "Liberation Sans", "DejaVu Sans"});
+        font.setFamily(QStringLiteral("Liberation Sans"));
         font.setStyleHint(QFont::SansSerif);
     }
     font.setPixelSize(static_cast<int>(std::lround(look.points * 96.0 / 72.0)));

@@ -18,8 +18,8 @@ inline const QColor kHeadingRed{255, 0, 0};
 inline const QColor kSurnameGrey{192, 192, 192};
 
 // The design's type faces. They resolve to their metric-compatible TrueType
-// twins (Liberation Sans and Liberation Serif), then to DejaVu, never to a Type 1
-// look-alike that the system's aliases may offer for them.
+// twins (Liberation Sans and Liberation Serif), never to a Type 1 look-alike that
+// the system's aliases may offer for them.
 inline const QString kSansFamily = QStringLiteral("Arial");
 inline const QString kSerifFamily = QStringLiteral("Times New Roman");
 

@@ -1,17 +1,15 @@
 #include "tensiq_app.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QTimer>
 #include <array>
 
 namespace tensiq::app {
 
 TensiqApp::TensiqApp() {
-    run_.set_saving(journal_.saving());
-    connect(&journal_, &RunJournal::saving_changed, this, [this](const Saving& saving) {
-        run_.set_saving(saving);
-        if (exercise_) exercise_->render(run_.exercise_screen(), run_.scheme(), true);
-    });
+    rules_.installEventFilter(this);
     connect(&rules_, &RulesScreen::go_to_test_clicked, this, [this] {
         run_.go_to_test();
         show_current_screen();
@@ -22,6 +20,28 @@ TensiqApp::TensiqApp() {
     });
     // Closing a screen through the window system does what its own way out does.
     connect(&rules_, &FormWindow::close_requested, &rules_, &RulesScreen::leave_clicked);
+}
+
+bool TensiqApp::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &rules_ && event->type() == QEvent::Paint) {
+        rules_.removeEventFilter(this);
+        // Once the paint in progress is on the display.
+        QTimer::singleShot(0, this, [this] { run_journal(); });
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+RunJournal& TensiqApp::run_journal() {
+    if (journal_) {
+        return *journal_;
+    }
+    journal_ = std::make_unique<RunJournal>(journal::load_config());
+    run_.set_saving(journal_->saving());
+    connect(journal_.get(), &RunJournal::saving_changed, this, [this](const Saving& saving) {
+        run_.set_saving(saving);
+        if (exercise_) exercise_->render(run_.exercise_screen(), run_.scheme(), true);
+    });
+    return *journal_;
 }
 
 ExitConfirmation& TensiqApp::exit_confirmation() {
@@ -46,6 +66,7 @@ ExerciseWindow& TensiqApp::exercise_window() {
     if (exercise_) {
         return *exercise_;
     }
+    run_journal();  // the exercise screen shows how saving goes
     exercise_ = std::make_unique<ExerciseWindow>();
     exercise_->render(run_.exercise_screen(), run_.scheme(), true);
     connect(exercise_.get(), &FormWindow::close_requested, exercise_.get(),
@@ -56,12 +77,12 @@ ExerciseWindow& TensiqApp::exercise_window() {
     });
     connect(exercise_.get(), &ExerciseWindow::surname_entered, this, [this](const QString& text) {
         run_.enter_surname(host::utf8_text(text));
-        journal_.record_start(run_);
+        journal_->record_start(run_);
         exercise_->render(run_.exercise_screen(), run_.scheme(), true);
     });
     connect(exercise_.get(), &ExerciseWindow::answer_submitted, this, [this](const QString& text) {
         run_.submit_answer(host::utf8_text(text));
-        journal_.record_submission(run_);
+        journal_->record_submission(run_);
         after_answer();
     });
     return *exercise_;
@@ -91,7 +112,8 @@ void TensiqApp::show_current_screen() {
     const Screen screen = run_.current_screen();
     if (screen == Screen::ended) {
         ended_ = true;
-        journal_.record_end(run_);
+        // A run that never reached the test has nothing in the journal to end.
+        if (journal_) journal_->record_end(run_);
         emit ended();
         return;
     }

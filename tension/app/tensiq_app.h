@@ -30,12 +30,18 @@ class TensiqApp : public QObject {
     // The run is over: the program must end now.
     void ended();
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     void show_current_screen();
     void after_answer();
+    RunJournal& run_journal();
 
     ExerciseRun run_;
-    RunJournal journal_{journal::load_config()};
+    // Opened once the rules screen is on the display (or when the test begins, if
+    // that comes first): its configuration and thread are not needed before.
+    std::unique_ptr<RunJournal> journal_;
     RulesScreen rules_;
     // Built when first needed, so that the rules screen comes up without waiting for them.
     std::unique_ptr<ExerciseWindow> exercise_;
