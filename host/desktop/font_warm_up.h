@@ -20,4 +20,19 @@ class FontWarmUp {
     std::thread thread_;
 };
 
+// Reads the system's fonts into Qt's font database on a thread of its own. The
+// database is one for all threads (and thread-safe), so the first text painted
+// finds it filled while the screens are still being built. Needs the application:
+// make it right after the application, so that it ends before the application does.
+class FontDatabaseWarmUp {
+  public:
+    FontDatabaseWarmUp();
+    ~FontDatabaseWarmUp();
+    FontDatabaseWarmUp(const FontDatabaseWarmUp&) = delete;
+    FontDatabaseWarmUp& operator=(const FontDatabaseWarmUp&) = delete;
+
+  private:
+    std::thread thread_;
+};
+
 }  // namespace host

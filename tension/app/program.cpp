@@ -13,6 +13,8 @@ int run_program(int argc, char** argv, const std::function<void(TensiqApp&)>& be
     const host::FontWarmUp fonts;
     QApplication application(argc, argv);
     set_up_application();
+    // While the screens are built.
+    const host::FontDatabaseWarmUp font_database;
     TensiqApp app;
     QObject::connect(&app, &TensiqApp::ended, &application, [] { QCoreApplication::exit(0); });
     if (before_start) before_start(app);
