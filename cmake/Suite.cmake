@@ -48,10 +48,12 @@ set(SUITE_DIR_PICT "${SUITE_TREE_DIR}/pict")
 set(SUITE_DIR_TEACHER_BIN "bin")
 set(SUITE_DIR_TEACHER_MAN "share/man/man1")
 
-# suite_install_teacher_tool(target)
+# suite_install_teacher_tool(target): the global property SUITE_TEACHER_TOOLS
+# lists every such target, so that packaging adds each one's manual page.
 function(suite_install_teacher_tool target)
   install(TARGETS ${target} RUNTIME DESTINATION ${SUITE_DIR_TEACHER_BIN}
           COMPONENT teacher EXCLUDE_FROM_ALL)
+  set_property(GLOBAL APPEND PROPERTY SUITE_TEACHER_TOOLS ${target})
 endfunction()
 
 # suite_add_gtest(NAME name SOURCES ... LIBS ...)

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the suite needs to build, test and run.
+# Installs the Debian packages the suite needs to build, test and run, and
+# those named as arguments.
 # Only what is missing is installed; the list says what each is for.
 set -euo pipefail
 
@@ -15,6 +16,8 @@ packages=(
   fonts-dejavu-core    # a font with Cyrillic letters for rendering the course pages
   xvfb                 # an X server for the start-up benchmarks
 )
+# A caller may name further packages it needs (scripts/package.sh does).
+packages+=("$@")
 
 missing=()
 for entry in "${packages[@]}"; do
