@@ -14,6 +14,7 @@ packaging_tools=(
   desktop-file-utils   # desktop-file-validate: checks the menu entry
   appstream            # appstreamcli validate: checks the AppStream data
   lintian              # checks both packages against Debian's policy
+  xdotool              # plays the key presses and clicks of the screenshots
 )
 echo "== package: installing what the build needs"
 bash scripts/setup.sh "${packaging_tools[@]}"

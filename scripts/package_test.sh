@@ -27,8 +27,7 @@ for package in "$student" "$teacher"; do
 done
 
 bash scripts/package.sh
-# Tools of the checks themselves: xdotool finds the window and clicks.
-bash scripts/setup.sh xdotool
+# scripts/package.sh installed the checks' tools too (xdotool, lintian, the validators).
 build=build-package
 student_deb=$(ls "$build"/packages/${student}_*.deb)
 teacher_deb=$(ls "$build"/packages/${teacher}_*.deb)

@@ -1,7 +1,9 @@
 #!/bin/sh
-# take_screenshots.sh OUT_DIR GRABBER WIDTHxHEIGHT NAME=PROGRAM...: starts each PROGRAM
-# alone on a private X server of that size and saves what it shows as OUT_DIR/NAME.png. The programs run with
-# a home folder of their own, so nothing of the builder's is read or written.
+# take_screenshots.sh OUT_DIR GRABBER WIDTHxHEIGHT NAME PROGRAM ACTIONS [NAME PROGRAM ACTIONS]...:
+# starts each PROGRAM alone on a private X server of that size, waits for its first
+# screen, plays ACTIONS (xdotool commands separated by ",", or "-" for none) and saves
+# what it then shows as OUT_DIR/NAME.png. The programs run with a home folder of
+# their own, so nothing of the builder's is read or written.
 set -eu
 out_dir=$1
 grabber=$2
@@ -38,14 +40,29 @@ mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM
 
-for shot in "$@"; do
-  name=${shot%%=*}
-  program=${shot#*=}
+while [ $# -ge 3 ]; do
+  name=$1
+  program=$2
+  actions=$3
+  shift 3
   echo "screenshot $name: $program"
   "$program" >"$work/$name.log" 2>&1 &
   program_pid=$!
-  if ! "$grabber" "$out_dir/$name.png" 20; then
+  if ! "$grabber" "$work/first.png" 20; then
     echo "take_screenshots: $name showed nothing" >&2
+    cat "$work/$name.log" >&2
+    exit 1
+  fi
+  if [ "$actions" != - ]; then
+    echo "$actions" | tr ',' '\n' | while read -r action; do
+      # Word splitting makes the xdotool arguments; the actions are the build's own.
+      # shellcheck disable=SC2086
+      xdotool $action
+      sleep 0.5
+    done
+  fi
+  if ! "$grabber" "$out_dir/$name.png" 20; then
+    echo "take_screenshots: $name did not settle" >&2
     cat "$work/$name.log" >&2
     exit 1
   fi
@@ -53,3 +70,7 @@ for shot in "$@"; do
   wait "$program_pid" 2>/dev/null || true
   program_pid=
 done
+if [ $# -ne 0 ]; then
+  echo "take_screenshots: the screenshots come in threes: NAME PROGRAM ACTIONS" >&2
+  exit 2
+fi
