@@ -57,6 +57,14 @@ cleanup() {
 }
 trap cleanup EXIT
 
+step "a plain cmake --install leaves the teachers' tools out too"
+cmake --install "$build" --prefix "$work/plain" >/dev/null
+for tool in $teacher_tools; do
+  if [ -n "$(find "$work/plain" -name "$tool" -o -name "$tool.1.gz")" ]; then
+    fail "cmake --install puts $tool into the tree"
+  fi
+done
+
 step "menu entry, AppStream data and screenshots, as packed"
 dpkg-deb -x "$student_deb" "$work/student"
 desktop_files=("$work"/student/usr/share/applications/*.desktop)
@@ -113,6 +121,7 @@ echo "velmora window $window"
 # lies at its top left, "Начать" at its top right.
 frame_left=$(((1280 - 675) / 2))
 frame_top=$(((800 - 497) / 2))
+sleep 1 # the window is mapped; let it lay out its controls before the clicks
 xdotool mousemove $((frame_left + 100)) $((frame_top + 40)) click 1
 sleep 0.5
 xdotool mousemove $((frame_left + 616)) $((frame_top + 48)) click 1
