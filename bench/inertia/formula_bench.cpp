@@ -6,8 +6,8 @@
 
 namespace {
 
-inermo::core::DimensionTable complex_task_table() {
-    inermo::core::DimensionTable table;
+inermo::DimensionTable complex_task_table() {
+    inermo::DimensionTable table;
     const float values[] = {30, 8, 10, 16, 6, 20, 13.67742F, 9.677419F, 2.322581F, 10.32258F};
     for (int slot = 1; slot <= 10; ++slot) table.slot(slot) = values[slot - 1];
     return table;
@@ -19,23 +19,23 @@ constexpr const char* kComplexFormula = "a*b^3/12+c*d^3/12+f*e^3/12+a*b*h^2+c*d*
 constexpr const char* kSimpleFormula = "28*14^3/12";
 
 void BM_SubstituteAndEvaluateComplex(benchmark::State& state) {
-    const inermo::core::DimensionTable table = complex_task_table();
+    const inermo::DimensionTable table = complex_task_table();
     for (auto _ : state) {
         benchmark::DoNotOptimize(
-            inermo::core::evaluate(inermo::core::substitute_letters(kComplexFormula, table)));
+            inermo::evaluate(inermo::substitute_letters(kComplexFormula, table)));
     }
 }
 BENCHMARK(BM_SubstituteAndEvaluateComplex);
 
 void BM_EvaluateSimple(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(inermo::core::evaluate(kSimpleFormula));
+    for (auto _ : state) benchmark::DoNotOptimize(inermo::evaluate(kSimpleFormula));
 }
 BENCHMARK(BM_EvaluateSimple);
 
 void BM_EvaluateNestedBrackets(benchmark::State& state) {
     const std::string formula = "(a*b*b/2+c*d*(b+d/2)+f*e*(b+d+e/2))/(a*b+c*d+f*e)";
-    const std::string substituted = inermo::core::substitute_letters(formula, complex_task_table());
-    for (auto _ : state) benchmark::DoNotOptimize(inermo::core::evaluate(substituted));
+    const std::string substituted = inermo::substitute_letters(formula, complex_task_table());
+    for (auto _ : state) benchmark::DoNotOptimize(inermo::evaluate(substituted));
 }
 BENCHMARK(BM_EvaluateNestedBrackets);
 

@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
     inermo::screen::KeyQueue keys;
     const inermo::screen::SystemClock clock;
     inermo::screen::Screen screen(keys, clock);
-    std::thread test([&] { inermo::core::run_test(screen, keys); });
+    std::thread test([&] { inermo::run_test(screen, keys); });
 
     keys.push(inermo::screen::key::character(' '));
     while (screen.text_row(20).find("Jz=") == std::string::npos) {

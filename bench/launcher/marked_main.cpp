@@ -8,8 +8,8 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     bench::FirstPaintMark mark(true);
-    velmora::MenuScreen* menu = velmora::open_menu(
-        QCoreApplication::applicationDirPath().toStdString(), velmora::desktop_services());
+    velmora::app::MenuScreen* menu = velmora::app::open_menu(
+        QCoreApplication::applicationDirPath().toStdString(), velmora::app::desktop_services());
     menu->installEventFilter(&mark);  // painting starts only once the event loop runs
     return app.exec();
 }

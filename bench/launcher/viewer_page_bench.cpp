@@ -16,7 +16,7 @@ namespace {
 struct TallPage {
     QTemporaryDir folder;
     velmora::LauncherState state;
-    std::unique_ptr<velmora::ViewerScreen> viewer;
+    std::unique_ptr<velmora::app::ViewerScreen> viewer;
 
     TallPage() {
         QDir(folder.path()).mkpath(QStringLiteral("pict"));
@@ -24,8 +24,8 @@ struct TallPage {
             (folder.path() + QStringLiteral("/pict/tensiq_teor.gif")).toStdString(), 737, 7000, 7);
         velmora::choose_topic(state, *velmora::topic_by_code(7));
         state.teoria = true;
-        viewer =
-            std::make_unique<velmora::ViewerScreen>(state, folder.path().toStdString(), nullptr);
+        viewer = std::make_unique<velmora::app::ViewerScreen>(state, folder.path().toStdString(),
+                                                              nullptr);
         viewer->setGeometry(0, 0, 1280, 1024);
         viewer->show();  // loads once
     }

@@ -2,9 +2,10 @@
 // program on a thread of its own; the window shows its screen and hands it the keys.
 
 #include <QApplication>
-#include <QScreen>
+#include <chrono>
 #include <thread>
 
+#include "full_screen.h"
 #include "screen.h"
 #include "screen_window.h"
 #include "test_driver.h"
@@ -15,16 +16,19 @@ int main(int argc, char** argv) {
     const inermo::screen::SystemClock clock;
     inermo::screen::Screen screen(keys, clock);
 
-    inermo::app::ScreenWindow window(screen, keys);
-    // Also sized by hand: without a window manager a full-screen request alone is not honoured.
-    window.setGeometry(window.screen()->geometry());
-    window.showFullScreen();
-
     std::thread test([&] {
-        inermo::core::run_test(screen, keys);
+        inermo::run_test(screen, keys);
         QMetaObject::invokeMethod(&application, &QApplication::quit, Qt::QueuedConnection);
     });
-    const int status = QApplication::exec();
+    // The window comes up once the test waits on its title screen, so that its first frame
+    // shows the title rather than a black screen.
+    keys.wait_until_read(std::chrono::seconds(2));
+    int status = 0;
+    {
+        inermo::app::ScreenWindow window(screen, keys);
+        host::show_full_screen(&window);
+        status = QApplication::exec();
+    }
     keys.close();
     test.join();
     return status;

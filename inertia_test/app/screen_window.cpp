@@ -11,12 +11,7 @@
 
 namespace inermo::app {
 
-namespace {
-// The screen is looked at for changes this often; an unchanged screen costs no repaint.
-constexpr int kRefreshMilliseconds = 30;
-}  // namespace
-
-ScreenWindow::ScreenWindow(const screen::Screen& screen, screen::KeyQueue& keys, QWidget* parent)
+ScreenWindow::ScreenWindow(screen::Screen& screen, screen::KeyQueue& keys, QWidget* parent)
     : QWidget(parent),
       screen_(screen),
       keys_(keys),
@@ -26,10 +21,16 @@ ScreenWindow::ScreenWindow(const screen::Screen& screen, screen::KeyQueue& keys,
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::BlankCursor);
+    // Listening first: a change made while the frame is copied is then repainted once more
+    // rather than missed.
+    screen_.set_change_listener([this](const screen::PixelRect& changed) { note_change(changed); });
     screen_.copy_frame(frame_);
     image_ = frame_image(frame_).convertToFormat(QImage::Format_RGB32);
-    connect(&refresh_timer_, &QTimer::timeout, this, &ScreenWindow::refresh_if_changed);
-    refresh_timer_.start(kRefreshMilliseconds);
+}
+
+ScreenWindow::~ScreenWindow() {
+    // From here on no notice reaches this window; calls already queued die with it.
+    screen_.set_change_listener({});
 }
 
 QRect ScreenWindow::picture_area(QSize window) {
@@ -51,25 +52,6 @@ QImage ScreenWindow::frame_image(const screen::Frame& frame) {
     return image.copy();  // owns its pixels beyond the frame's life
 }
 
-QRect ScreenWindow::changed_area(const screen::Frame& before, const screen::Frame& after) {
-    int left = screen::kWidth;
-    int right = -1;
-    int top = -1;
-    int bottom = -1;
-    for (int y = 0; y < screen::kHeight; ++y) {
-        const auto row = static_cast<std::size_t>(y * screen::kWidth);
-        for (int x = 0; x < screen::kWidth; ++x) {
-            if (before.pixels[row + std::size_t(x)] == after.pixels[row + std::size_t(x)]) continue;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            if (top < 0) top = y;
-            bottom = y;
-        }
-    }
-    if (right < 0) return {};
-    return QRect(QPoint(left, top), QPoint(right, bottom));
-}
-
 QRectF ScreenWindow::widget_area(const QRectF& pixels) const {
     const QRect area = picture_area(size());
     const double sx = double(area.width()) / screen::kWidth;
@@ -78,20 +60,44 @@ QRectF ScreenWindow::widget_area(const QRectF& pixels) const {
             pixels.height() * sy};
 }
 
-void ScreenWindow::refresh_if_changed() {
-    if (screen_.version() == frame_.version) return;
-    screen_.copy_frame(incoming_);
-    const QRect changed = changed_area(frame_, incoming_);
-    // Only the changed part is converted and repainted: a blinking caret costs one cell.
-    for (int y = changed.top(); y <= changed.bottom(); ++y) {
+void ScreenWindow::note_change(const screen::PixelRect& changed) {
+    std::lock_guard lock(noted_mutex_);
+    if (noted_any_) {
+        noted_.x1 = std::min(noted_.x1, changed.x1);
+        noted_.y1 = std::min(noted_.y1, changed.y1);
+        noted_.x2 = std::max(noted_.x2, changed.x2);
+        noted_.y2 = std::max(noted_.y2, changed.y2);
+        return;
+    }
+    noted_any_ = true;
+    noted_ = changed;
+    QMetaObject::invokeMethod(this, &ScreenWindow::take_changes, Qt::QueuedConnection);
+}
+
+void ScreenWindow::take_changes() {
+    screen::PixelRect r;
+    {
+        std::lock_guard lock(noted_mutex_);
+        if (!noted_any_) return;
+        noted_any_ = false;
+        r = noted_;
+    }
+    r.x1 = std::max(r.x1, 0);
+    r.y1 = std::max(r.y1, 0);
+    r.x2 = std::min(r.x2, screen::kWidth - 1);
+    r.y2 = std::min(r.y2, screen::kHeight - 1);
+    if (r.x1 > r.x2 || r.y1 > r.y2) return;
+    screen_.copy_region(r, frame_);
+    for (int y = r.y1; y <= r.y2; ++y) {
         auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
-        for (int x = changed.left(); x <= changed.right(); ++x) {
-            const auto index = incoming_.pixels[std::size_t(y * screen::kWidth + x)];
+        for (int x = r.x1; x <= r.x2; ++x) {
+            const auto index = frame_.pixels[std::size_t(y * screen::kWidth + x)];
             line[x] = 0xFF000000U | screen::kPaletteRgb[index & 0x0F];
         }
     }
-    frame_ = incoming_;
-    if (!changed.isEmpty()) update(widget_area(changed).toAlignedRect().adjusted(-1, -1, 1, 1));
+    const QRect pixels(QPoint(r.x1, r.y1), QPoint(r.x2, r.y2));
+    update(widget_area(pixels).toAlignedRect().adjusted(-1, -1, 1, 1));
+    emit screen_changed(pixels);
 }
 
 void ScreenWindow::paintEvent(QPaintEvent* event) {

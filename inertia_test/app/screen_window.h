@@ -1,9 +1,8 @@
 #pragma once
 
 #include <QImage>
-#include <QTimer>
 #include <QWidget>
-#include <cstdint>
+#include <mutex>
 
 #include "key_mapping.h"
 #include "screen.h"
@@ -11,20 +10,27 @@
 namespace inermo::app {
 
 // Shows the emulated screen, scaled to the largest 4:3 area of the window without smoothing,
-// and feeds the key presses into the key queue. Only reads the screen; the test runs elsewhere.
+// and feeds the key presses into the key queue. The screen tells the window what it changed;
+// only that part is copied and repainted, and an unchanged screen costs nothing.
 class ScreenWindow : public QWidget {
     Q_OBJECT
 
   public:
-    ScreenWindow(const screen::Screen& screen, screen::KeyQueue& keys, QWidget* parent = nullptr);
+    ScreenWindow(screen::Screen& screen, screen::KeyQueue& keys, QWidget* parent = nullptr);
+    ~ScreenWindow() override;
 
     // The 4:3 area of a window of this size that the screen is drawn into.
     static QRect picture_area(QSize window);
     // The framebuffer as an indexed image with the 16-colour palette.
     static QImage frame_image(const screen::Frame& frame);
-    // The smallest screen-pixel rectangle holding every pixel in which the frames differ; empty
-    // when they are equal.
-    static QRect changed_area(const screen::Frame& before, const screen::Frame& after);
+    // Widget area that shows the given screen pixels.
+    QRectF widget_area(const QRectF& pixels) const;
+    // The screen as the window last took it over, in true colour.
+    const QImage& picture() const { return image_; }
+
+  signals:
+    // The screen pixels just taken over and scheduled for repainting.
+    void screen_changed(QRect pixels);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -32,17 +38,21 @@ class ScreenWindow : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    void refresh_if_changed();
-    // Widget area that shows the given screen pixels.
-    QRectF widget_area(const QRectF& pixels) const;
+    // Any thread: notes the changed pixels; the first note since the last repaint asks the
+    // window's thread to take them over.
+    void note_change(const screen::PixelRect& changed);
+    // The window's thread: copies the noted pixels and repaints their area.
+    void take_changes();
 
-    const screen::Screen& screen_;
+    screen::Screen& screen_;
     screen::KeyQueue& keys_;
     ScanCodeOrigin origin_;
-    QTimer refresh_timer_;
     screen::Frame frame_{};
-    screen::Frame incoming_{};
     QImage image_;  // frame_ in true colour
+
+    std::mutex noted_mutex_;
+    bool noted_any_ = false;
+    screen::PixelRect noted_{};
 };
 
 }  // namespace inermo::app

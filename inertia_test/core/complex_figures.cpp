@@ -8,9 +8,9 @@
 #include "number_form.h"
 #include "screen.h"
 #include "task_screen.h"
-#include "utf8_length.h"
+#include "utf8.h"
 
-namespace inermo::core {
+namespace inermo {
 
 ComplexDimensions complex_dimensions(const ComplexFigure& f) {
     return {float(2 * f.j), float(2 * f.k), float(2 * f.n),
@@ -243,7 +243,8 @@ SubStepTry type_formula(TestRun& run, const std::string& last_typed, AnswerLabel
         run.screen.println(kTryAgain);
         run.screen.wait_for_space();
         // 30 blanks wipe the shorter error's line; the longer one needs its own length.
-        const auto shown = static_cast<int>(utf8_length(result.error) + utf8_length(kTryAgain));
+        const auto shown =
+            static_cast<int>(host::utf8_length(result.error) + host::utf8_length(kTryAgain));
         blank_at(run.screen, 18, 6, std::max(30, shown));
         return attempt;
     }
@@ -408,4 +409,4 @@ TaskSetup set_up_complex_task(TestRun& run, int task) {
     return setup;
 }
 
-}  // namespace inermo::core
+}  // namespace inermo

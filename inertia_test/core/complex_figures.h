@@ -6,7 +6,7 @@
 #include "task_setup.h"
 #include "test_run.h"
 
-namespace inermo::core {
+namespace inermo {
 
 enum class Layout { kCentred, kAlignedRight, kAlignedLeft };
 
@@ -57,4 +57,4 @@ void draw_complex_figure(screen::Screen& screen, const ComplexFigure& figure);
 // tries skip the task: the total and complex counters are lowered and kSkippedTask returned.
 TaskSetup set_up_complex_task(TestRun& run, int task);
 
-}  // namespace inermo::core
+}  // namespace inermo

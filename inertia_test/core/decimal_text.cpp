@@ -6,7 +6,7 @@
 
 #include "number_form.h"
 
-namespace inermo::core {
+namespace inermo {
 
 float saturate(double value) {
     constexpr double kMax = std::numeric_limits<float>::max();
@@ -110,4 +110,4 @@ std::string result_text(float value) {
     return text;
 }
 
-}  // namespace inermo::core
+}  // namespace inermo

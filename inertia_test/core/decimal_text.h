@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace inermo::core {
+namespace inermo {
 
 // The decimal reading of a number text: blanks are ignored, an optional leading sign, digits with
 // at most one point; the reading stops at the first character that cannot continue the number.
@@ -22,4 +22,4 @@ std::string plain_number_text(float value);
 // Single-precision values out of range are carried on as the largest value of their sign.
 float saturate(double value);
 
-}  // namespace inermo::core
+}  // namespace inermo

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace inermo::core {
+namespace inermo {
 
 inline constexpr int kDimensionSlots = 10;
 
@@ -19,4 +19,4 @@ struct DimensionTable {
     float operator[](char letter) const { return slot(letter - 'a' + 1); }
 };
 
-}  // namespace inermo::core
+}  // namespace inermo

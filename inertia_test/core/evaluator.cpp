@@ -6,7 +6,7 @@
 
 #include "decimal_text.h"
 
-namespace inermo::core {
+namespace inermo {
 
 std::string substitute_letters(std::string_view typed, const DimensionTable& table) {
     std::string text;
@@ -110,4 +110,4 @@ Evaluation evaluate(std::string_view substituted) {
     return outcome;
 }
 
-}  // namespace inermo::core
+}  // namespace inermo

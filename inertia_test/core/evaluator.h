@@ -5,7 +5,7 @@
 
 #include "dimension_table.h"
 
-namespace inermo::core {
+namespace inermo {
 
 inline constexpr std::string_view kDivisionByZero = "ДЕЛЕНИЕ НА 0";
 inline constexpr std::string_view kNegativeBase = "ОСНОВАНИЕ МЕНЬШЕ 0";
@@ -26,4 +26,4 @@ std::string substitute_letters(std::string_view typed, const DimensionTable& tab
 // "+-", each leftmost first, every partial result written back as its decimal text.
 Evaluation evaluate(std::string_view substituted);
 
-}  // namespace inermo::core
+}  // namespace inermo

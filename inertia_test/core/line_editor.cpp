@@ -5,9 +5,9 @@
 
 #include "cp866.h"
 #include "screen.h"
-#include "utf8_length.h"
+#include "utf8.h"
 
-namespace inermo::core {
+namespace inermo {
 
 bool is_admitted(char c) {
     const auto code = static_cast<unsigned char>(c);
@@ -77,7 +77,7 @@ std::string edit_line(screen::Screen& screen, screen::KeySource& keys, std::stri
     if (line.text.size() > kLineLimit) line.text.resize(kLineLimit);
     line.cursor = line.text.size();
     CaretBlink caret;
-    const int prompt_length = static_cast<int>(utf8_length(prompt));
+    const int prompt_length = static_cast<int>(host::utf8_length(prompt));
     // The caret row is blanked from two columns right of the prompt's start; 60 blanks alone stop
     // short of the caret behind a long line (a prompt of more than one character), so the run
     // reaches the caret's farthest column.
@@ -158,4 +158,4 @@ void show_help_screen(screen::Screen& screen) {
     screen.wait_for_space();
 }
 
-}  // namespace inermo::core
+}  // namespace inermo

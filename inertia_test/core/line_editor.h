@@ -9,7 +9,7 @@ namespace inermo::screen {
 class Screen;
 }
 
-namespace inermo::core {
+namespace inermo {
 
 inline constexpr std::size_t kLineLimit = 60;
 
@@ -51,4 +51,4 @@ std::string edit_line(screen::Screen& screen, screen::KeySource& keys, std::stri
 // The keys and the marking rules, over the title screen's frame; returns after Space.
 void show_help_screen(screen::Screen& screen);
 
-}  // namespace inermo::core
+}  // namespace inermo

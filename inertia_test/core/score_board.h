@@ -1,6 +1,6 @@
 #pragma once
 
-namespace inermo::core {
+namespace inermo {
 
 // The four score counters, each starting at the number of tasks it covers and lowered by 1 for
 // every failed or skipped task. Reals, as the final report divides them.
@@ -23,4 +23,4 @@ inline void count_failed_task(ScoreBoard& scores, int task) {
     }
 }
 
-}  // namespace inermo::core
+}  // namespace inermo

@@ -6,7 +6,7 @@
 #include "screen.h"
 #include "task_screen.h"
 
-namespace inermo::core {
+namespace inermo {
 
 namespace {
 
@@ -209,4 +209,4 @@ TaskSetup set_up_task(TestRun& run, int task) {
     return set_up_complex_task(run, task);
 }
 
-}  // namespace inermo::core
+}  // namespace inermo

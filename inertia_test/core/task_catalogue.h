@@ -3,7 +3,7 @@
 #include "task_setup.h"
 #include "test_run.h"
 
-namespace inermo::core {
+namespace inermo {
 
 // Tasks 1-4: the side along the horizontal axis (A) and the other one (H).
 struct RectangleDimensions {
@@ -42,4 +42,4 @@ void draw_double_figure(screen::Screen& screen, const DoubleFigure& figure);
 // Tasks 11-13 run their own sub-steps and may lower the score board.
 TaskSetup set_up_task(TestRun& run, int task);
 
-}  // namespace inermo::core
+}  // namespace inermo

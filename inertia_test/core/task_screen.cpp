@@ -4,7 +4,7 @@
 
 #include "screen.h"
 
-namespace inermo::core {
+namespace inermo {
 
 void draw_task_screen_beginning(screen::Screen& screen) {
     screen.clear_screen();
@@ -64,4 +64,4 @@ void print_letters_hint(screen::Screen& screen) {
     screen.set_text_colour(screen::kWhite);
 }
 
-}  // namespace inermo::core
+}  // namespace inermo

@@ -4,7 +4,7 @@ namespace inermo::screen {
 class Screen;
 }
 
-namespace inermo::core {
+namespace inermo {
 
 // The frame and the request texts every task screen starts with.
 void draw_task_screen_beginning(screen::Screen& screen);
@@ -21,4 +21,4 @@ void draw_grid_view(screen::Screen& screen, GridAxes axes);
 // Tells that letters a-j may be used in the formula.
 void print_letters_hint(screen::Screen& screen);
 
-}  // namespace inermo::core
+}  // namespace inermo

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace inermo::core {
+namespace inermo {
 
 inline constexpr int kTaskCount = 13;
 
@@ -37,4 +37,4 @@ inline bool is_accepted(float value, float expected) {
     return deviation > -kTolerance && deviation < kTolerance;
 }
 
-}  // namespace inermo::core
+}  // namespace inermo

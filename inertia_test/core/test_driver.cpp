@@ -8,7 +8,7 @@
 #include "task_catalogue.h"
 #include "test_run.h"
 
-namespace inermo::core {
+namespace inermo {
 
 namespace {
 
@@ -135,4 +135,4 @@ RunResult run_test(screen::Screen& screen, screen::KeySource& keys) {
     return result;
 }
 
-}  // namespace inermo::core
+}  // namespace inermo

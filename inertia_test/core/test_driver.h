@@ -7,7 +7,7 @@ class Screen;
 class KeySource;
 }  // namespace inermo::screen
 
-namespace inermo::core {
+namespace inermo {
 
 // How a run of the test ended.
 enum class RunEnd {
@@ -30,4 +30,4 @@ RunResult run_test(screen::Screen& screen, screen::KeySource& keys);
 void draw_title_screen(screen::Screen& screen);
 void show_final_report(screen::Screen& screen, const ScoreBoard& scores);
 
-}  // namespace inermo::core
+}  // namespace inermo

@@ -4,7 +4,7 @@
 
 #include "screen.h"
 
-namespace inermo::core {
+namespace inermo {
 
 int rnd0(screen::Screen& screen, int n) {
     return static_cast<int>(std::floor(static_cast<double>(screen.random_fraction()) * n));
@@ -18,4 +18,4 @@ int grid_round(double position) {
     return static_cast<int>(std::lround(position));
 }
 
-}  // namespace inermo::core
+}  // namespace inermo

@@ -8,7 +8,7 @@ class Screen;
 class KeySource;
 }  // namespace inermo::screen
 
-namespace inermo::core {
+namespace inermo {
 
 // The state of one run of the test: its screen with random generator, the keys that screen
 // reads, the letters' values and the score counters.
@@ -26,4 +26,4 @@ int rnd0(screen::Screen& screen, int n);
 // Rounds a text-grid position to the nearest whole number, halves away from zero.
 int grid_round(double position);
 
-}  // namespace inermo::core
+}  // namespace inermo

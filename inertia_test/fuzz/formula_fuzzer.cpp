@@ -16,12 +16,11 @@ void check(bool condition) {
     if (!condition) std::abort();
 }
 
-void check_evaluation(const inermo::core::Evaluation& result) {
+void check_evaluation(const inermo::Evaluation& result) {
     if (result.ok()) {
         check(std::isfinite(result.value));
     } else {
-        check(result.error == inermo::core::kDivisionByZero ||
-              result.error == inermo::core::kNegativeBase);
+        check(result.error == inermo::kDivisionByZero || result.error == inermo::kNegativeBase);
     }
 }
 
@@ -29,9 +28,9 @@ void check_evaluation(const inermo::core::Evaluation& result) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
-    check_evaluation(inermo::core::evaluate(bytes));
+    check_evaluation(inermo::evaluate(bytes));
 
-    inermo::core::EditLine line;
+    inermo::EditLine line;
     for (std::size_t i = 0; i < size; ++i) {
         inermo::screen::Key key;
         if (data[i] == 0 && i + 1 < size) {
@@ -39,18 +38,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } else {
             key = inermo::screen::key::character(static_cast<char>(data[i]));
         }
-        inermo::core::apply_key(line, key);
-        check(line.text.size() <= inermo::core::kLineLimit);
+        inermo::apply_key(line, key);
+        check(line.text.size() <= inermo::kLineLimit);
         check(line.cursor <= line.text.size());
     }
-    for (char c : line.text) check(inermo::core::is_admitted(c));
+    for (char c : line.text) check(inermo::is_admitted(c));
 
     // Letters take values from the input's own bytes, as dimensions would.
-    inermo::core::DimensionTable table;
-    for (int slot = 1; slot <= inermo::core::kDimensionSlots; ++slot) {
+    inermo::DimensionTable table;
+    for (int slot = 1; slot <= inermo::kDimensionSlots; ++slot) {
         const std::size_t at = static_cast<std::size_t>(slot - 1);
         table.slot(slot) = at < size ? float(data[at]) / 7.0F : 0.0F;
     }
-    check_evaluation(inermo::core::evaluate(inermo::core::substitute_letters(line.text, table)));
+    check_evaluation(inermo::evaluate(inermo::substitute_letters(line.text, table)));
     return 0;
 }

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "utf8.h"
+
 namespace inermo::screen {
 namespace {
 
@@ -271,54 +273,6 @@ constexpr std::array<char32_t, 256> kUnicode = {
     U'\u00A0',
 };
 
-void append_utf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
-// Decodes one code point at pos and advances pos; nullopt-like 0xFFFFFFFF on malformed input.
-constexpr char32_t kMalformed = 0xFFFFFFFF;
-
-char32_t next_code_point(std::string_view s, std::size_t& pos) {
-    const auto lead = static_cast<unsigned char>(s[pos++]);
-    if (lead < 0x80) return lead;
-    int extra = 0;
-    char32_t c = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        extra = 1;
-        c = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        extra = 2;
-        c = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        extra = 3;
-        c = lead & 0x07;
-    } else {
-        return kMalformed;
-    }
-    for (int i = 0; i < extra; ++i) {
-        if (pos >= s.size()) return kMalformed;
-        const auto b = static_cast<unsigned char>(s[pos]);
-        if ((b & 0xC0) != 0x80) return kMalformed;
-        c = (c << 6) | (b & 0x3F);
-        ++pos;
-    }
-    return c;
-}
-
 int code_of(char32_t c) {
     if (c < 0x80) return static_cast<int>(c);
     switch (c) {
@@ -350,8 +304,8 @@ std::string utf8_to_cp866(std::string_view utf8) {
     out.reserve(utf8.size());
     std::size_t pos = 0;
     while (pos < utf8.size()) {
-        const char32_t c = next_code_point(utf8, pos);
-        const int code = c == kMalformed ? -1 : code_of(c);
+        const char32_t c = host::next_character(utf8, pos);
+        const int code = c == host::kMalformedCharacter ? -1 : code_of(c);
         out += code < 0 ? '?' : static_cast<char>(code);
     }
     return out;
@@ -360,7 +314,7 @@ std::string utf8_to_cp866(std::string_view utf8) {
 std::string cp866_to_utf8(std::string_view cp866) {
     std::string out;
     out.reserve(cp866.size() * 2);
-    for (const char ch : cp866) append_utf8(out, kUnicode[static_cast<unsigned char>(ch)]);
+    for (const char ch : cp866) host::append_utf8(out, kUnicode[static_cast<unsigned char>(ch)]);
     return out;
 }
 

@@ -36,8 +36,17 @@ std::size_t KeyQueue::pending() const {
     return keys_.size();
 }
 
+bool KeyQueue::wait_until_read(std::chrono::milliseconds longest) {
+    std::unique_lock lock(mutex_);
+    return first_read_.wait_for(lock, longest, [this] { return read_; });
+}
+
 Key KeyQueue::poll() {
     std::lock_guard lock(mutex_);
+    if (!read_) {
+        read_ = true;
+        first_read_.notify_all();
+    }
     if (keys_.empty()) return {};
     Key k = std::move(keys_.front());
     keys_.pop_front();

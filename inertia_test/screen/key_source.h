@@ -77,6 +77,9 @@ class KeyQueue final : public KeySource {
     // Drops every queued key.
     void clear();
     std::size_t pending() const;
+    // Waits until the reader has asked for a key at least once (the program has drawn its first
+    // screen and waits), or the time is up; true when it has.
+    bool wait_until_read(std::chrono::milliseconds longest);
 
     Key poll() override;
     void idle() override;
@@ -88,6 +91,8 @@ class KeyQueue final : public KeySource {
     std::condition_variable arrived_;
     std::deque<Key> keys_;
     bool closed_ = false;
+    bool read_ = false;
+    std::condition_variable first_read_;
     std::chrono::microseconds idle_wait_;
 };
 

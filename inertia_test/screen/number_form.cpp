@@ -1,8 +1,11 @@
 #include "number_form.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
+#include <string_view>
 
 namespace inermo::screen {
 namespace {
@@ -29,8 +32,32 @@ Digits seven_digits(double magnitude) {
     return d;
 }
 
+// Below the normal range a single-precision value holds fewer than seven digits: the shortest
+// digits that still stand for the same value are the ones it holds (1/10^38 is 1E-38, not
+// 9.999999E-39).
+Digits subnormal_digits(float magnitude) {
+    char buffer[32];
+    const auto [end, error] =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
+    if (error != std::errc{}) return seven_digits(magnitude);
+    // buffer: "d[.ddd]e-xx"
+    const std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
+    const std::size_t e = text.find('e');
+    Digits d;
+    for (const char c : text.substr(0, e)) {
+        if (c != '.') d.digits += c;
+    }
+    if (d.digits.size() > static_cast<std::size_t>(kSignificantDigits))
+        return seven_digits(magnitude);
+    d.exponent = std::atoi(std::string(text.substr(e + 1)).c_str()) + 1;
+    while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
+    return d;
+}
+
 std::string unsigned_form(double magnitude) {
-    const Digits d = seven_digits(magnitude);
+    const auto single = static_cast<float>(magnitude);
+    const Digits d = single < std::numeric_limits<float>::min() ? subnormal_digits(single)
+                                                                : seven_digits(magnitude);
     const int k = static_cast<int>(d.digits.size());
     const int e = d.exponent;
     if (e > 0 && e <= kSignificantDigits) {

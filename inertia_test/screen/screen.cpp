@@ -23,6 +23,11 @@ int to_int_coordinate(double v) {
     return static_cast<int>(std::floor(std::clamp(v, -kCoordinateLimit, kCoordinateLimit) + 0.5));
 }
 
+int to_int_coordinate_half_even(double v) {
+    if (std::isnan(v)) return 0;
+    return static_cast<int>(std::nearbyint(std::clamp(v, -kCoordinateLimit, kCoordinateLimit)));
+}
+
 std::uint8_t colour_index(int colour) {
     return static_cast<std::uint8_t>(colour & 0x0F);
 }
@@ -49,6 +54,35 @@ void Screen::copy_frame(Frame& out) const {
     std::lock_guard lock(mutex_);
     out.pixels = pixels_;
     out.version = version();
+}
+
+void Screen::copy_region(const PixelRect& region, Frame& out) const {
+    const int x1 = std::max(region.x1, 0);
+    const int y1 = std::max(region.y1, 0);
+    const int x2 = std::min(region.x2, kWidth - 1);
+    const int y2 = std::min(region.y2, kHeight - 1);
+    std::lock_guard lock(mutex_);
+    out.version = version();
+    if (x1 > x2 || y1 > y2) return;
+    for (int y = y1; y <= y2; ++y) {
+        const auto start = static_cast<std::size_t>(y * kWidth + x1);
+        std::copy_n(pixels_.begin() + static_cast<std::ptrdiff_t>(start), x2 - x1 + 1,
+                    out.pixels.begin() + static_cast<std::ptrdiff_t>(start));
+    }
+}
+
+void Screen::set_change_listener(ChangeListener listener) {
+    std::lock_guard lock(mutex_);
+    listener_ = std::move(listener);
+}
+
+void Screen::touch() {
+    if (!changed_) return;
+    changed_ = false;
+    version_.fetch_add(1, std::memory_order_acq_rel);
+    const PixelRect damage = damage_;
+    damage_ = kNoDamage;
+    if (listener_ && damage.x1 <= damage.x2) listener_(damage);
 }
 
 Frame Screen::frame() const {
@@ -100,7 +134,7 @@ void Screen::set_graphics_mode() {
     pixels_.fill(kBlack);
     cells_.fill(kBlank);
     cell_colours_.fill(kLightGrey);
-    changed_ = true;
+    note_all_changed_locked();
     cursor_row_ = 1;
     cursor_column_ = 1;
     text_colour_ = kLightGrey;
@@ -115,7 +149,7 @@ void Screen::clear_screen() {
     pixels_.fill(kBlack);
     cells_.fill(kBlank);
     cell_colours_.fill(text_colour_);
-    changed_ = true;
+    note_all_changed_locked();
     cursor_row_ = 1;
     cursor_column_ = 1;
     touch();
@@ -197,7 +231,7 @@ void Screen::new_line_locked() {
 
 void Screen::scroll_locked() {
     const std::size_t row_pixels = static_cast<std::size_t>(kCellHeight * kWidth);
-    changed_ = true;
+    note_all_changed_locked();
     std::copy(pixels_.begin() + row_pixels, pixels_.end(), pixels_.begin());
     std::fill(pixels_.end() - row_pixels, pixels_.end(), kBlack);
     std::copy(cells_.begin() + kTextColumns, cells_.end(), cells_.begin());
@@ -272,9 +306,11 @@ PixelPoint Screen::to_pixel_locked(Point p) const {
     if (!view_.world) return {to_int_coordinate(p.x), to_int_coordinate(p.y)};
     const WorldRect& w = *view_.world;
     const PixelRect& r = view_.rect;
-    const double x = r.x1 + (p.x - w.left) * (r.x2 - r.x1) / (w.right - w.left);
-    const double y = r.y2 - (p.y - w.bottom) * (r.y2 - r.y1) / (w.top - w.bottom);
-    return {to_int_coordinate(x), to_int_coordinate(y)};
+    // The pixel is found relative to the view and rounded there, an exact half to the even
+    // pixel; the view's corner is added after.
+    const double x = (p.x - w.left) * (r.x2 - r.x1) / (w.right - w.left);
+    const double y = (w.top - p.y) * (r.y2 - r.y1) / (w.top - w.bottom);
+    return {r.x1 + to_int_coordinate_half_even(x), r.y1 + to_int_coordinate_half_even(y)};
 }
 
 Point Screen::from_pixel_locked(PixelPoint p) const {
@@ -322,28 +358,24 @@ void Screen::plot_locked(int x, int y, std::uint8_t colour) {
 }
 
 void Screen::line_pixels_locked(PixelPoint a, PixelPoint b, std::uint8_t colour) {
-    // Always stepped from the same end, so that a line drawn back over itself (the turtle's
-    // "N" moves, a box's sides) covers exactly the same pixels.
-    const bool x_major = std::abs(b.x - a.x) >= std::abs(b.y - a.y);
-    if (x_major ? a.x > b.x : a.y > b.y) std::swap(a, b);
-    const int dx = std::abs(b.x - a.x);
-    const int dy = -std::abs(b.y - a.y);
-    const int sx = a.x < b.x ? 1 : -1;
-    const int sy = a.y < b.y ? 1 : -1;
-    int error = dx + dy;
-    int x = a.x;
-    int y = a.y;
-    while (true) {
-        plot_locked(x, y, colour);
-        if (x == b.x && y == b.y) break;
-        const int twice = 2 * error;
-        if (twice >= dy) {
-            error += dy;
-            x += sx;
-        }
-        if (twice <= dx) {
-            error += dx;
-            y += sy;
+    // Stepped from the first point along the longer axis; the other axis takes the nearest
+    // pixel, and at an exact half the one nearer the first point.
+    const int dx = b.x - a.x;
+    const int dy = b.y - a.y;
+    const bool x_major = std::abs(dx) >= std::abs(dy);
+    const std::int64_t major = x_major ? std::abs(dx) : std::abs(dy);
+    const std::int64_t minor = x_major ? std::abs(dy) : std::abs(dx);
+    const int major_step = (x_major ? dx : dy) < 0 ? -1 : 1;
+    const int minor_step = (x_major ? dy : dx) < 0 ? -1 : 1;
+    for (std::int64_t i = 0; i <= major; ++i) {
+        const auto offset =
+            static_cast<int>(major == 0 ? 0 : (2 * i * minor + major - 1) / (2 * major));
+        const int along = static_cast<int>(i) * major_step;
+        const int across = offset * minor_step;
+        if (x_major) {
+            plot_locked(a.x + along, a.y + across, colour);
+        } else {
+            plot_locked(a.x + across, a.y + along, colour);
         }
     }
 }
@@ -433,40 +465,27 @@ void Screen::circle(Point centre, double radius, std::uint8_t colour) {
         touch();
         return;
     }
-    // Midpoint ellipse: region 1 steps in x while the slope is below 1, region 2 steps in y.
+    // Each step takes, of the two pixels it can move to, the one whose point lies nearer the
+    // ellipse b²x² + a²y² = a²b² (the smaller |b²x² + a²y² - a²b²|); region 1 steps in x while
+    // the slope is below 1, region 2 steps in y.
     const double a2 = static_cast<double>(a * a);
     const double b2 = static_cast<double>(b * b);
+    auto off = [&](std::int64_t px, std::int64_t py) {
+        const auto x = static_cast<double>(px);
+        const auto y = static_cast<double>(py);
+        return std::fabs(b2 * x * x + a2 * y * y - a2 * b2);
+    };
     std::int64_t x = 0;
     std::int64_t y = b;
-    double dx = 0;
-    double dy = 2 * a2 * static_cast<double>(y);
-    double d = b2 - a2 * static_cast<double>(b) + a2 / 4;
-    while (dx < dy) {
+    while (b2 * static_cast<double>(x) < a2 * static_cast<double>(y)) {
         plot4(x, y);
         ++x;
-        dx += 2 * b2;
-        if (d < 0) {
-            d += dx + b2;
-        } else {
-            --y;
-            dy -= 2 * a2;
-            d += dx - dy + b2;
-        }
+        if (off(x, y - 1) < off(x, y)) --y;
     }
-    const double xd = static_cast<double>(x) + 0.5;
-    const double yd = static_cast<double>(y) - 1;
-    d = b2 * xd * xd + a2 * yd * yd - a2 * b2;
     while (y >= 0) {
         plot4(x, y);
         --y;
-        dy -= 2 * a2;
-        if (d > 0) {
-            d += a2 - dy;
-        } else {
-            ++x;
-            dx += 2 * b2;
-            d += dx - dy + a2;
-        }
+        if (x < a && off(x + 1, y) < off(x, y)) ++x;
     }
     touch();
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <mutex>
 #include <optional>
@@ -71,6 +73,11 @@ struct Frame {
     std::uint64_t version = 0;
 };
 
+// Told, on the drawing thread, after every operation that changed pixels: the smallest
+// rectangle holding them. It runs with the screen's lock held, so it must not call back into the
+// screen; a window only notes the rectangle and asks its own thread to repaint it.
+using ChangeListener = std::function<void(const PixelRect& changed)>;
+
 // Thrown by read_key when its key source has finished (window closed, script used up) and no key
 // is waiting, so that the sequential test program unwinds instead of polling for ever.
 struct InputClosed : std::runtime_error {
@@ -93,7 +100,12 @@ class Screen {
     // Grows with every operation that changed a pixel or a text cell.
     std::uint64_t version() const { return version_.load(std::memory_order_acquire); }
     void copy_frame(Frame& out) const;
+    // Copies only the pixels of the rectangle (clipped to the screen) into out.
+    void copy_region(const PixelRect& region, Frame& out) const;
     Frame frame() const;
+    // Replaces the change listener; an empty one stops the notices. Once this returns, the old
+    // listener is not running and will not be called again.
+    void set_change_listener(ChangeListener listener);
     std::uint8_t pixel(int x, int y) const;  // 0 outside the screen
     // Text grid, row 1-25, column 1-80.
     std::uint8_t cell_code(int row, int column) const;    // CP866 code, 32 outside
@@ -190,21 +202,33 @@ class Screen {
     void set_pixel_locked(std::size_t index, std::uint8_t colour) {
         if (pixels_[index] == colour) return;
         pixels_[index] = colour;
+        const int y = static_cast<int>(index / kWidth);
+        note_changed_locked(static_cast<int>(index) - y * kWidth, y);
+    }
+    void note_changed_locked(int x, int y) {
         changed_ = true;
+        damage_.x1 = std::min(damage_.x1, x);
+        damage_.y1 = std::min(damage_.y1, y);
+        damage_.x2 = std::max(damage_.x2, x);
+        damage_.y2 = std::max(damage_.y2, y);
+    }
+    void note_all_changed_locked() {
+        note_changed_locked(0, 0);
+        note_changed_locked(kWidth - 1, kHeight - 1);
     }
     // Ends an operation: the version moves only when it changed something, so that a caret
-    // printed again and again in the same place does not make the window repaint.
-    void touch() {
-        if (!changed_) return;
-        changed_ = false;
-        version_.fetch_add(1, std::memory_order_acq_rel);
-    }
+    // printed again and again in the same place does not make the window repaint; the listener
+    // hears of the pixels it changed.
+    void touch();
 
     KeySource& keys_;
     const Clock& clock_;
     mutable std::mutex mutex_;
     std::atomic<std::uint64_t> version_{1};
     bool changed_ = false;
+    static constexpr PixelRect kNoDamage{kWidth, kHeight, -1, -1};
+    PixelRect damage_ = kNoDamage;  // pixels changed by the operation under way
+    ChangeListener listener_;
     Pixels pixels_{};
     std::array<std::uint8_t, kTextColumns * kTextRows> cells_{};
     std::array<std::uint8_t, kTextColumns * kTextRows> cell_colours_{};

@@ -29,9 +29,15 @@ class CommandReader {
         if (pos_ >= text_.size() || !std::isdigit(static_cast<unsigned char>(text_[pos_]))) {
             return std::nullopt;
         }
+        // Blanks inside a number are skipped: "D 1 0" moves 10.
         int value = 0;
-        while (pos_ < text_.size() && std::isdigit(static_cast<unsigned char>(text_[pos_]))) {
-            value = std::min(kNumberLimit, value * 10 + (text_[pos_] - '0'));
+        while (pos_ < text_.size()) {
+            const char c = text_[pos_];
+            if (std::isdigit(static_cast<unsigned char>(c))) {
+                value = std::min(kNumberLimit, value * 10 + (c - '0'));
+            } else if (c != ' ') {
+                break;
+            }
             ++pos_;
         }
         return value;

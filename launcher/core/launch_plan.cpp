@@ -1,6 +1,8 @@
 #include "launch_plan.h"
 
 #include "command_lines.h"
+#include "dos_names.h"
+#include "texts.h"
 #include "tree_mapping.h"
 
 namespace velmora {
@@ -9,54 +11,79 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A file of the tree as the DOS session sees it with the tree mounted as drive C.
-std::string dos_path(const fs::path& root, const fs::path& file) {
-    std::string text;
-    for (const fs::path& part : file.lexically_relative(root)) {
-        text += '\\';
-        text += part.string();
-    }
-    return text;
+LaunchPlan failed(LaunchFault fault, std::string path) {
+    return {{}, LaunchFailure{fault, std::move(path)}};
 }
 
 LaunchPlan missing(std::string_view folder, std::string_view launcher_path, EntryKind kind) {
-    return {{}, native_form(folder, launcher_path, kind)};
+    return failed(LaunchFault::missing, native_form(folder, launcher_path, kind));
+}
+
+LaunchPlan plan_native(std::string_view folder, const CommandLine& topic) {
+    const auto program = map_onto_tree(folder, topic.program, EntryKind::executable);
+    if (!program) return missing(folder, topic.program, EntryKind::executable);
+    if (!is_runnable(*program)) return failed(LaunchFault::not_runnable, program->string());
+    return {{{*program, {}, program->parent_path()}}, std::nullopt};
+}
+
+ProcessStart dos_session(const fs::path& dosbox, const fs::path& root, const fs::path& resident,
+                         const fs::path& interpreter, const fs::path& file) {
+    return {dosbox,
+            {"-fullscreen", "-c", "mount c .", "-c", "c:", "-c",
+             "cd " + dos_path(root, interpreter.parent_path()), "-c", dos_path(root, resident),
+             "-c", dos_path(root, interpreter) + " " + dos_path(root, file),
+             // The interpreter's SYSTEM returns here, and the session goes with it.
+             "-c", "exit"},
+            root};
+}
+
+ProcessStart basic_session(const fs::path& pcbasic, const fs::path& file) {
+    // The program file comes first: the interpreter takes later names as options.
+    return {pcbasic, {file.string(), "--codepage=866", "--fullscreen"}, file.parent_path()};
 }
 
 }  // namespace
 
-LaunchPlan plan_launch(std::string_view folder, unsigned tema,
-                       const std::optional<fs::path>& dosbox) {
+LaunchPlan plan_launch(std::string_view folder, unsigned tema, const BasicHosts& hosts) {
     const StartCommands commands = start_commands(folder, tema);
     const TopicProgram kind = topic_program(tema);
-    LaunchPlan plan;
-    if (kind == TopicProgram::none || commands.lines.size() < 2) return plan;
+    if (kind == TopicProgram::none || commands.lines.size() < 2) return {};
     const CommandLine& rkega = commands.lines[0];
     const CommandLine& topic = commands.lines[1];
+    if (kind == TopicProgram::native) return plan_native(folder, topic);
 
-    if (kind == TopicProgram::native) {
-        const auto program = map_onto_tree(folder, topic.program, EntryKind::executable);
-        if (!program) return missing(folder, topic.program, EntryKind::executable);
-        plan.starts.push_back({*program, {}, program->parent_path()});
-        return plan;
+    const std::string argument = topic.argument.value_or("");
+    const auto file = map_onto_tree(folder, argument, EntryKind::file);
+    if (hosts.dosbox) {
+        const auto resident = map_onto_tree(folder, rkega.program, EntryKind::file);
+        const auto interpreter = map_onto_tree(folder, topic.program, EntryKind::file);
+        if (resident && interpreter && file) {
+            const fs::path root = fs::path(std::string(folder));
+            return {{dos_session(*hosts.dosbox, root, *resident, *interpreter, *file)},
+                    std::nullopt};
+        }
+        if (!hosts.pcbasic || !file) {
+            if (!resident) return missing(folder, rkega.program, EntryKind::file);
+            if (!interpreter) return missing(folder, topic.program, EntryKind::file);
+        }
     }
+    if (!file) return missing(folder, argument, EntryKind::file);
+    if (hosts.pcbasic) return {{basic_session(*hosts.pcbasic, *file)}, std::nullopt};
+    return failed(LaunchFault::no_basic_host, "dosbox");
+}
 
-    const auto resident = map_onto_tree(folder, rkega.program, EntryKind::file);
-    if (!resident) return missing(folder, rkega.program, EntryKind::file);
-    const auto interpreter = map_onto_tree(folder, topic.program, EntryKind::file);
-    if (!interpreter) return missing(folder, topic.program, EntryKind::file);
-    const auto file = map_onto_tree(folder, topic.argument.value_or(""), EntryKind::file);
-    if (!file) return missing(folder, topic.argument.value_or(""), EntryKind::file);
-    if (!dosbox) return {{}, "dosbox"};
-
-    const fs::path root = fs::path(std::string(folder));
-    const std::string session_folder = dos_path(root, interpreter->parent_path());
-    plan.starts.push_back({*dosbox,
-                           {"-c", "mount c .", "-c", "c:", "-c", "cd " + session_folder, "-c",
-                            dos_path(root, *resident), "-c",
-                            dos_path(root, *interpreter) + " " + dos_path(root, *file)},
-                           root});
-    return plan;
+std::string failure_text(const LaunchFailure& failure) {
+    switch (failure.fault) {
+        case LaunchFault::missing:
+            return std::string(texts::kStartFailedText) + failure.path;
+        case LaunchFault::not_runnable:
+            return std::string(texts::kNotRunnableText) + failure.path +
+                   std::string(texts::kNotRunnableReason);
+        case LaunchFault::no_basic_host:
+            return std::string(texts::kStartFailedText) + failure.path +
+                   std::string(texts::kNoBasicHostHint);
+    }
+    return std::string(texts::kStartFailedText) + failure.path;
 }
 
 }  // namespace velmora

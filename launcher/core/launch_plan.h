@@ -17,19 +17,44 @@ struct ProcessStart {
     friend bool operator==(const ProcessStart&, const ProcessStart&) = default;
 };
 
-// What "Начать" starts on a host that runs the suite's programs natively. Either the
-// processes to start, in order, or the path of the first thing that is missing.
+// The programs of the host that run the GW-BASIC topics, where installed: the DOS
+// emulator, which runs rkega.com and the interpreter of the tree, or a GW-BASIC
+// compatible interpreter of its own, which needs only the program file.
+struct BasicHosts {
+    std::optional<std::filesystem::path> dosbox;
+    std::optional<std::filesystem::path> pcbasic;
+};
+
+enum class LaunchFault {
+    missing,        // a file of the tree is not there (`path` names it)
+    not_runnable,   // a native program is there but may not be run (`path` names it)
+    no_basic_host,  // neither host of the GW-BASIC topics is installed
+};
+
+struct LaunchFailure {
+    LaunchFault fault = LaunchFault::missing;
+    std::string path;  // in the host's form, for the message
+    friend bool operator==(const LaunchFailure&, const LaunchFailure&) = default;
+};
+
+// What "Начать" starts on a host that runs the suite's programs natively: the
+// processes to start, in order, or why nothing can start.
 struct LaunchPlan {
     std::vector<ProcessStart> starts;
-    std::string missing;  // empty when everything was found
+    std::optional<LaunchFailure> failure;
 };
 
 // Maps the topic's command lines onto the installed tree below `folder`. The native
 // topics start their program alone: rkega.com serves only DOS programs, so it goes
-// with the interpreter topics, which run in one DOS session of `dosbox` (nothing when
-// it is not installed): rkega.com first, then the interpreter with its program file.
-// The host folder reaches the DOS session only as the session's working folder.
-LaunchPlan plan_launch(std::string_view folder, unsigned tema,
-                       const std::optional<std::filesystem::path>& dosbox);
+// with the interpreter topics. These run in one full-screen DOS session of `dosbox`
+// when it and the DOS files are there: rkega.com first, then the interpreter with its
+// program file, all under the 8.3 names DOS sees, and the session ends with the
+// interpreter. Otherwise they run in `pcbasic` (code page 866, full screen) when it
+// and the program file are there. The host folder reaches either only as the working
+// folder of the process.
+LaunchPlan plan_launch(std::string_view folder, unsigned tema, const BasicHosts& hosts);
+
+// The message for a failure, below the title "Ошибка !!!".
+std::string failure_text(const LaunchFailure& failure);
 
 }  // namespace velmora

@@ -6,11 +6,12 @@
 namespace velmora {
 
 PxRect menu_group_place(int screen_width_px, int screen_height_px) {
-    const auto twips = [](int px) { return static_cast<int>(px_to_twips(px)); };
-    const int left = centred_start(twips(screen_width_px), twips(menu_design::kGroupWidth));
-    const int top = centred_start(twips(screen_height_px), twips(menu_design::kGroupHeight));
+    const auto twips = [](int px) { return static_cast<int>(host::px_to_twips(px)); };
+    const int left = host::centred_start(twips(screen_width_px), twips(menu_design::kGroupWidth));
+    const int top = host::centred_start(twips(screen_height_px), twips(menu_design::kGroupHeight));
     return to_px({static_cast<double>(left), static_cast<double>(top),
-                  px_to_twips(menu_design::kGroupWidth), px_to_twips(menu_design::kGroupHeight)});
+                  host::px_to_twips(menu_design::kGroupWidth),
+                  host::px_to_twips(menu_design::kGroupHeight)});
 }
 
 std::vector<double> stacked_label_tops(double frame_height_twips,
@@ -32,7 +33,7 @@ std::vector<PxRect> topic_label_places() {
     std::vector<double> heights;
     for (const Topic& topic : topics()) heights.push_back(topic.height_twips);
     const std::vector<double> tops = stacked_label_tops(
-        px_to_twips(menu_design::kTopicFrame.height), heights, menu_design::kLabelGapTwips);
+        host::px_to_twips(menu_design::kTopicFrame.height), heights, menu_design::kLabelGapTwips);
     std::vector<PxRect> places;
     for (std::size_t i = 0; i < tops.size(); ++i) {
         PxRect place = to_px({0, tops[i], 0, heights[i]});

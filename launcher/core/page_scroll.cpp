@@ -35,7 +35,7 @@ double page_top_twips(const PageScroll& scroll, int value) {
 }
 
 int page_top_px(const PageScroll& scroll, int value) {
-    return twips_to_whole_px(page_top_twips(scroll, value));
+    return host::twips_to_whole_px(page_top_twips(scroll, value));
 }
 
 }  // namespace velmora

@@ -36,10 +36,23 @@ inline constexpr std::string_view kExitTitle = "Выход из программ
 inline constexpr std::string_view kExitQuestion = "Вы уверены?";
 inline constexpr std::string_view kStartFailedTitle = "Ошибка !!!";
 inline constexpr std::string_view kStartFailedText = "Проверьте наличие файла  ";
+// A program that is there but does not start: "Не удается запустить программу  " with
+// its path and the reason on the next line.
+inline constexpr std::string_view kNotRunnableText = "Не удается запустить программу  ";
+inline constexpr std::string_view kNotRunnableReason =
+    "\nФайл есть, но у него нет права на выполнение.";
+inline constexpr std::string_view kStartRefusedReason =
+    "\nФайл есть, но система не смогла его запустить.";
+// After "Проверьте наличие файла  dosbox" when neither host of the GW-BASIC topics is there.
+inline constexpr std::string_view kNoBasicHostHint =
+    "\nЭта тема выполняется в эмуляторе DOS или в интерпретаторе GW-BASIC: установите "
+    "dosbox (пакет dosbox) или pcbasic (пакет python3-pcbasic).";
 
 inline constexpr std::string_view kCloseCaption = "Закрыть";
 inline constexpr std::string_view kWaitCaption = "Подождите...";
 inline constexpr std::string_view kPageMissingText = "Не удается открыть страницу  ";
+inline constexpr std::string_view kPageCutShortText =
+    "Страница прочитана не до конца: файл поврежден или обрезан  ";
 
 inline constexpr std::array<std::string_view, 3> kAboutParagraphs{{
     "Вашему вниманию предлагается программный комплекс по изучению курсов  «Сопротивление "

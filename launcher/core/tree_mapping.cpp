@@ -1,5 +1,7 @@
 #include "tree_mapping.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <system_error>
 #include <vector>
@@ -147,6 +149,10 @@ std::optional<fs::path> map_onto_tree(std::string_view folder, std::string_view 
         if (auto found = find_entry(dir, candidate, Want::file)) return found;
     }
     return std::nullopt;
+}
+
+bool is_runnable(const fs::path& program) {
+    return ::access(program.c_str(), X_OK) == 0;
 }
 
 std::string native_form(std::string_view folder, std::string_view launcher_path, EntryKind kind) {

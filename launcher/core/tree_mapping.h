@@ -25,6 +25,9 @@ bool same_name_ignoring_case(std::string_view a, std::string_view b);
 std::optional<std::filesystem::path> map_onto_tree(std::string_view folder,
                                                    std::string_view launcher_path, EntryKind kind);
 
+// Whether the host lets this process run the file as a program.
+bool is_runnable(const std::filesystem::path& program);
+
 // The path as a user of this system would look for it: the part below the folder with
 // "/" for backslashes, and for a native program without ".exe". Used in messages.
 std::string native_form(std::string_view folder, std::string_view launcher_path, EntryKind kind);

@@ -82,6 +82,12 @@ int make_page(const QString& source_path, const QString& out_path, const CourseD
         return material::draw_scheme(v, material::picture_variables(v, data.profiles), kSchemeWidth,
                                      kSchemeHeight, 2);
     };
+    const QStringList broken = material::broken_formulas(source, pictures);
+    if (!broken.isEmpty()) {
+        throw std::runtime_error(
+            source_path.toStdString() +
+            ": a formula does not fit on one line: " + broken.first().toStdString());
+    }
     const QImage page = material::render_page(source, pictures);
     if (page.height() > material::kPageMaxHeight) {
         throw std::runtime_error(source_path.toStdString() + " is " +

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <stdexcept>
 
 #include "profile_data.h"
 
@@ -27,9 +28,11 @@ int main(int argc, char** argv) {
     }
     try {
         const std::string dir = argv[1];
-        const auto lines = material::make_profile_lines(read_table(dir + "/channels.csv"),
-                                                        read_table(dir + "/ibeams.csv"),
-                                                        read_table(dir + "/angles.csv"));
+        // One after the other, so that the first missing table is the one named.
+        const auto channels = read_table(dir + "/channels.csv");
+        const auto ibeams = read_table(dir + "/ibeams.csv");
+        const auto angles = read_table(dir + "/angles.csv");
+        const auto lines = material::make_profile_lines(channels, ibeams, angles);
         for (const auto& note : lines.skipped) {
             std::cerr << "material_make_data: left out " << note << "\n";
         }

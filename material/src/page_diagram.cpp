@@ -57,7 +57,7 @@ class Diagram {
         }
     }
 
-    QImage draw() {
+    DiagramDrawing draw() {
         QImage image(width_, height_, QImage::Format_RGB32);
         image.fill(Qt::white);
         QPainter p(&image);
@@ -71,7 +71,7 @@ class Diagram {
             draw_command(c);
         }
         p.end();
-        return image;
+        return {image, std::move(labels_)};
     }
 
   private:
@@ -143,6 +143,7 @@ class Diagram {
         if (align & Qt::AlignTop) y += fm.ascent();
         if (align & Qt::AlignVCenter) y += fm.ascent() / 2 - 1;
         painter_->drawText(QPointF(x, y), text);
+        if (!text.isEmpty()) labels_.push_back({text, fm.tightBoundingRect(text).translated(x, y)});
     }
 
     void arrow(QPointF from, QPointF to, double head = 7) {
@@ -328,6 +329,7 @@ class Diagram {
 
     std::vector<Command> commands_;
     std::vector<Piece> pieces_;
+    std::vector<DiagramLabel> labels_;
     int width_ = 0, height_ = 0;
     double z0_ = 0, z1_ = 1, scale_ = 1;
     double base_ = -1;  // the axis's distance from the top; the middle when not given
@@ -337,9 +339,13 @@ class Diagram {
 
 }  // namespace
 
-QImage draw_diagram(const QString& description) {
+DiagramDrawing draw_diagram_with_labels(const QString& description) {
     Diagram d(description);
     return d.draw();
+}
+
+QImage draw_diagram(const QString& description) {
+    return draw_diagram_with_labels(description).image;
 }
 
 }  // namespace material

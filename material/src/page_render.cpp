@@ -3,9 +3,15 @@
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextTable>
 #include <QUrl>
+#include <algorithm>
 #include <cmath>
+
+#include "list_markers.h"
 
 namespace material {
 
@@ -71,8 +77,9 @@ QString expand_formulas(const QString& source) {
     return out;
 }
 
-QImage render_page(const QString& source, const PictureSource& pictures) {
-    QTextDocument doc;
+namespace {
+
+void lay_out(QTextDocument& doc, const QString& source, const PictureSource& pictures) {
     QFont font(QStringLiteral("DejaVu Serif"));
     font.setPixelSize(18);
     doc.setDefaultFont(font);
@@ -95,14 +102,38 @@ QImage render_page(const QString& source, const PictureSource& pictures) {
     }
     doc.setHtml(html);
     doc.setTextWidth(kPageWidth);
+}
+
+}  // namespace
+
+QImage render_page(const QString& source, const PictureSource& pictures) {
+    QTextDocument doc;
+    lay_out(doc, source, pictures);
+    const auto markers = take_list_markers(doc);
 
     const int height = static_cast<int>(std::ceil(doc.size().height()));
     QImage image(kPageWidth, std::max(height, 1), QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     doc.drawContents(&painter);
+    draw_list_markers(painter, markers);
     painter.end();
     return image;
+}
+
+QStringList broken_formulas(const QString& source, const PictureSource& pictures) {
+    QTextDocument doc;
+    lay_out(doc, source, pictures);
+    static_cast<void>(doc.size());
+    // Display formulas are the page's only borderless tables (with the
+    // fractions inside them); the value tables have a border.
+    QStringList broken;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        const QTextTable* table = QTextCursor(b).currentTable();
+        if (table == nullptr || table->format().border() > 0) continue;
+        if (b.layout() != nullptr && b.layout()->lineCount() > 1) broken << b.text();
+    }
+    return broken;
 }
 
 }  // namespace material

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace material {
@@ -22,5 +23,9 @@ using PictureSource = std::function<QImage(const QString& name)>;
 
 // Lays the page out 737 px wide, as tall as its content, on white.
 QImage render_page(const QString& source, const PictureSource& pictures);
+
+// The texts of the page's display formulas that its width breaks onto more
+// than one line; a formula must be split into rows that fit.
+QStringList broken_formulas(const QString& source, const PictureSource& pictures);
 
 }  // namespace material

@@ -4,6 +4,7 @@
 #include <gif_lib.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -131,6 +132,29 @@ TEST_P(CourseFiles, ProfileFileHasARecordForEveryRowOfTheTables) {
               (std::vector<std::string>{"12", "6.4", "0.48", "0.73", "14.7", "350", "27.9"}));
     EXPECT_EQ(file.angles.at(0).values,
               (std::vector<std::string>{"2", "0.3", "1.13", "0.4", "0.6"}));
+}
+
+TEST_P(CourseFiles, EveryAngleAgreesWithTheGeometryOfItsTwoLegs) {
+    // An equal angle b × b × d is nearly two rectangles; the fillets add
+    // under 2 % to the area and shift the moment and the centroid by less
+    // than 2.5 %. A misprinted figure (once Jx = 83.58 for 80 × 10, where
+    // 88.58 is right) lies well outside.
+    const auto file = material::parse_profile_file(read_file(root() / "Prog/data.txt"));
+    ASSERT_GT(file.angles.size(), 50u);
+    for (const auto& angle : file.angles) {
+        ASSERT_EQ(angle.values.size(), 5u);
+        const double b = std::stod(angle.values[0]), d = std::stod(angle.values[1]);
+        const double f = std::stod(angle.values[2]), jx = std::stod(angle.values[3]);
+        const double z0 = std::stod(angle.values[4]);
+        const double leg = b * d, rest = (b - d) * d, area = leg + rest;
+        const double centroid = (leg * b / 2 + rest * d / 2) / area;
+        const double moment = d * b * b * b / 12 + leg * std::pow(b / 2 - centroid, 2) +
+                              (b - d) * d * d * d / 12 + rest * std::pow(d / 2 - centroid, 2);
+        const std::string size = angle.values[0] + " x " + angle.values[1];
+        EXPECT_NEAR(f / area, 1, 0.03) << size << ": F " << f;
+        EXPECT_NEAR(jx / moment, 1, 0.03) << size << ": Jx " << jx;
+        EXPECT_NEAR(z0 / centroid, 1, 0.03) << size << ": z0 " << z0;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BuildAndInstall, CourseFiles,

@@ -4,9 +4,13 @@
 #include <gif_lib.h>
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
@@ -33,6 +37,29 @@ class Rendering : public ::testing::Test {
     static std::unique_ptr<QGuiApplication> app_;
 };
 std::unique_ptr<QGuiApplication> Rendering::app_;
+
+QStringList listed(const char* bar_separated) {
+    return QString::fromUtf8(bar_separated).split(QLatin1Char('|'), Qt::SkipEmptyParts);
+}
+
+QString read_text(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "cannot read " << path.toStdString();
+        return {};
+    }
+    return QString::fromUtf8(file.readAll());
+}
+
+bool has_ink(const QImage& image, const QRectF& box) {
+    const QRect r = box.toAlignedRect().intersected(image.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x) {
+            if (qGray(image.pixel(x, y)) < 128) return true;
+        }
+    }
+    return false;
+}
 
 TEST(ExpandFormulas, FractionsBecomeStackedCellsAndTheRestStays) {
     const QString out =
@@ -94,6 +121,97 @@ TEST_F(Rendering, DiagramDrawsTheFunctionOnItsAxis) {
     EXPECT_LT(qGray(img.pixel(x, 30)), 100) << "the curve";
     EXPECT_LT(qGray(img.pixel(x, 50)), 200) << "the axis, one anti-aliased pixel";
     EXPECT_EQ(qGray(img.pixel(x, 70)), 255) << "nothing below a positive diagram";
+}
+
+TEST_F(Rendering, DiagramLabelsAreBoxesAroundTheirInk) {
+    // Two values written at the same point: their boxes meet, and each box
+    // holds the text's dark pixels.
+    const auto d = draw_diagram_with_labels(
+        QStringLiteral("size 300 100\nspan 0 1\nvalue 0.5 10 12.5\nvalue 0.5 10 −9.2\n"));
+    ASSERT_EQ(d.labels.size(), 2u);
+    EXPECT_EQ(d.labels[1].text, QStringLiteral("−9.2"));
+    EXPECT_TRUE(d.labels[0].box.intersects(d.labels[1].box));
+    for (const auto& label : d.labels) {
+        EXPECT_TRUE(has_ink(d.image, label.box)) << label.text.toStdString();
+        EXPECT_GT(label.box.width(), 10);
+    }
+}
+
+TEST_F(Rendering, CourseDiagramsKeepTheirTextsApartAndInside) {
+    const QStringList files = listed(MATERIAL_DIAGRAMS);
+    ASSERT_GE(files.size(), 12);
+    for (const QString& file : files) {
+        const auto d = draw_diagram_with_labels(read_text(file));
+        const std::string name = QFileInfo(file).fileName().toStdString();
+        for (std::size_t i = 0; i < d.labels.size(); ++i) {
+            const auto& a = d.labels[i];
+            EXPECT_TRUE(QRectF(d.image.rect()).contains(a.box))
+                << name << ": \"" << a.text.toStdString() << "\" is cut off";
+            for (std::size_t j = i + 1; j < d.labels.size(); ++j) {
+                EXPECT_FALSE(a.box.intersects(d.labels[j].box))
+                    << name << ": \"" << a.text.toStdString() << "\" overlaps \""
+                    << d.labels[j].text.toStdString() << "\"";
+            }
+        }
+    }
+}
+
+TEST(CourseSources, EveryDiagramOfAPageIsAListedFile) {
+    // A drawing missing from the build's list would not rebuild its page.
+    const QStringList files = listed(MATERIAL_DIAGRAMS);
+    static const QRegularExpression use(QStringLiteral("src=\"diagram:([^\"]+)\""));
+    int uses = 0;
+    for (const QString& page : listed(MATERIAL_PAGE_SOURCES)) {
+        auto it = use.globalMatch(read_text(page));
+        while (it.hasNext()) {
+            const QString name = it.next().captured(1) + QStringLiteral(".txt");
+            ++uses;
+            EXPECT_TRUE(
+                std::any_of(files.begin(), files.end(),
+                            [&](const QString& f) { return QFileInfo(f).fileName() == name; }))
+                << QFileInfo(page).fileName().toStdString() << " uses " << name.toStdString();
+        }
+    }
+    EXPECT_GE(uses, files.size());
+}
+
+TEST(CourseSources, EveryColumnOfTheLengthCoefficientsIsCompressed) {
+    // Each bar of the drawing ("beam z0 z1") carries a force along it
+    // ("axial z F" with F < 0) pointing at its right end from just beyond it.
+    const QString dir = QFileInfo(listed(MATERIAL_DIAGRAMS).value(0)).absolutePath();
+    const QStringList lines =
+        read_text(dir + QStringLiteral("/length_coefficients.txt")).split(QLatin1Char('\n'));
+    std::vector<double> bar_ends, forces;
+    for (const QString& line : lines) {
+        const QStringList w = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (w.size() >= 3 && w[0] == QLatin1String("beam")) bar_ends.push_back(w[2].toDouble());
+        if (w.size() >= 3 && w[0] == QLatin1String("axial") && w[2].toDouble() < 0) {
+            forces.push_back(w[1].toDouble());
+        }
+    }
+    ASSERT_EQ(bar_ends.size(), 4u);
+    for (const double end : bar_ends) {
+        EXPECT_TRUE(std::any_of(forces.begin(), forces.end(),
+                                [&](double z) { return z > end && z < end + 3; }))
+            << "the bar ending at " << end << " has no compressive force";
+    }
+}
+
+TEST_F(Rendering, FormulasTooWideForThePageAreNamed) {
+    QString terms;
+    for (int i = 1; i <= 40; ++i) terms += QStringLiteral(" + a<sub>%1</sub>").arg(i);
+    const QString wide =
+        QStringLiteral("<formula>S = {1|2}") + terms + QStringLiteral("</formula>");
+    const QStringList broken = broken_formulas(wide, nullptr);
+    ASSERT_EQ(broken.size(), 1);
+    EXPECT_TRUE(broken[0].contains(QStringLiteral("a40"))) << broken[0].toStdString();
+
+    // A fitting formula, and the wrapping cells of a value table, are fine.
+    QString table = QStringLiteral("<table border=\"1\"><tr><td>");
+    for (int i = 0; i < 60; ++i) table += QStringLiteral("слово ");
+    table += QStringLiteral("</td></tr></table>");
+    EXPECT_TRUE(broken_formulas(QStringLiteral("<formula>S = {1|2} + a</formula>") + table, nullptr)
+                    .isEmpty());
 }
 
 TEST_F(Rendering, PagesFillTheViewersWidthAndGrowWithTheirContent) {

@@ -11,20 +11,27 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <type_traits>
+#include <variant>
 
+#include "course_file.h"
+#include "qt_text.h"
 #include "task_bar.h"
+#include "twips.h"
 
+namespace buckra::app {
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
+// Design places are whole twips; a control stands on the pixel its twips begin in.
+int to_px(int twips) {
+    return static_cast<int>(twips / host::kTwipsPerPixel);
+}
 
 QRect pixels(const buckra::Place& p) {
-    return {p.left / kTwipsPerPixel, p.top / kTwipsPerPixel, p.width / kTwipsPerPixel,
-            p.height / kTwipsPerPixel};
+    return {to_px(p.left), to_px(p.top), to_px(p.width), to_px(p.height)};
 }
 
 QString text_of(const std::string& utf8) {
-    return QString::fromStdString(utf8);
+    return host::qt_text(utf8);
 }
 
 template <typename Widget>
@@ -59,10 +66,14 @@ void show_frame(QGroupBox* frame, const buckra::Frame& state) {
 }
 
 void show_text(QLineEdit* box, const buckra::TextBox& state, bool set_caret) {
+    // The bound goes first and only when it changes: setting it puts the
+    // caret at the end of the text.
+    if (state.max_length > 0 && box->maxLength() != state.max_length) {
+        box->setMaxLength(state.max_length);
+    }
     const QString text = text_of(state.text);
     if (box->text() != text) box->setText(text);
     if (set_caret) box->setCursorPosition(state.caret);
-    if (state.max_length > 0) box->setMaxLength(state.max_length);
     place(box, state.place, state.visible);
 }
 
@@ -76,7 +87,14 @@ void show_list(QComboBox* list, const buckra::ComboBox& state) {
         list->addItems(items);
     }
     list->setCurrentIndex(state.selected);
-    place(list, state.place, state.visible);
+    // The design's 49 pixels leave this toolkit's arrow and frame too little
+    // room for "0.65" or "12.5": a list grows to the left for its widest entry,
+    // keeping its right edge where the design puts it.
+    QRect area = pixels(state.place);
+    const int needed = list->sizeHint().width();
+    if (needed > area.width()) area.setLeft(area.right() + 1 - needed);
+    list->setGeometry(area);
+    list->setVisible(state.visible);
 }
 
 }  // namespace
@@ -92,9 +110,10 @@ Form1::Form1(buckra::CourseData data, buckra::UniformSource uniform, QSize scree
     };
     exercise_ = std::make_unique<buckra::ColumnExercise>(
         std::move(data), std::move(uniform),
-        buckra::ScreenSize{screen.width() * kTwipsPerPixel, screen.height() * kTwipsPerPixel});
+        buckra::ScreenSize{static_cast<int>(host::px_to_twips(screen.width())),
+                           static_cast<int>(host::px_to_twips(screen.height()))});
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    buckra::keep_out_of_task_bar(this);
+    host::keep_out_of_task_bar(this);
     setWindowTitle(QStringLiteral("Устойчивость сжатого стержня"));
     QFont form_font = font();
     form_font.setPixelSize(11);
@@ -139,6 +158,9 @@ void Form1::build() {
         g.label7->setFont(big);
         g.combo1 = make<QComboBox>(g.frame4, "Combo1_" + n);
         g.combo2 = make<QComboBox>(g.frame4, "Combo2_" + n);
+        for (QComboBox* list : {g.combo1, g.combo2}) {
+            list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        }
         g.text2 = make<QLineEdit>(g.frame4, "Text2_" + n);
         g.text3 = make<QLineEdit>(g.frame4, "Text3_" + n);
         g.text2->installEventFilter(this);
@@ -280,10 +302,21 @@ void Form1::show_picture(const std::string& path) {
     if (path == shown_picture_) return;
     shown_picture_ = path;
     QPixmap picture;
-    if (!path.empty() && !picture.load(text_of(path))) {
-        show_error(QStringLiteral("Файл %1: рисунок не читается.").arg(text_of(path)));
-        stop_for_data();
-        return;
+    if (!path.empty()) {
+        // Read through the size bound, so that the picture cannot be larger than the check allowed.
+        auto bytes = buckra::read_course_file(path, buckra::kSchemePictureBound);
+        if (const auto* error = std::get_if<buckra::DataError>(&bytes)) {
+            show_error(text_of(error->message()));
+            stop_for_data();
+            return;
+        }
+        const std::string& gif = std::get<std::string>(bytes);
+        if (!picture.loadFromData(reinterpret_cast<const uchar*>(gif.data()),
+                                  static_cast<uint>(gif.size()), "GIF")) {
+            show_error(QStringLiteral("Файл %1: рисунок не читается.").arg(text_of(path)));
+            stop_for_data();
+            return;
+        }
     }
     picture1_->setPixmap(picture);
     picture1_->resize(picture.size());
@@ -314,3 +347,5 @@ void Form1::apply_focus() {
             break;
     }
 }
+
+}  // namespace buckra::app

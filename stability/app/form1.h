@@ -16,6 +16,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace buckra::app {
+
 class Form1 : public QWidget {
     Q_OBJECT
   public:
@@ -83,3 +85,5 @@ class Form1 : public QWidget {
     QGroupBox* frame5_ = nullptr;
     QLabel* label9_ = nullptr;
 };
+
+}  // namespace buckra::app

@@ -7,6 +7,7 @@
 
 #include "course_data.h"
 #include "form1.h"
+#include "full_screen.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -20,16 +21,15 @@ int main(int argc, char* argv[]) {
         box.exec();
         return 1;
     }
-    const QRect screen_area = QGuiApplication::primaryScreen()->geometry();
-    const QSize screen = screen_area.size();
-    Form1 form(std::get<buckra::CourseData>(std::move(loaded)),
-               buckra::seeded_uniform_source(buckra::seconds_since_midnight()), screen);
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    buckra::app::Form1 form(std::get<buckra::CourseData>(std::move(loaded)),
+                            buckra::seeded_uniform_source(buckra::seconds_since_midnight()),
+                            screen);
     // The window's own close decides the exit code.
     app.setQuitOnLastWindowClosed(false);
     QObject::connect(
-        &form, &Form1::closed, &app, [](int code) { QCoreApplication::exit(code); },
+        &form, &buckra::app::Form1::closed, &app, [](int code) { QCoreApplication::exit(code); },
         Qt::QueuedConnection);
-    form.setGeometry(screen_area);
-    form.showFullScreen();
+    host::show_full_screen(&form);
     return app.exec();
 }

@@ -2,9 +2,12 @@
 
 #include <utility>
 
+#include "utf8.h"
+
 namespace buckra {
 
-std::optional<vbscript::ScriptError> open_script_context(vbscript::ScriptContext& context) {
+std::optional<buckra::script::ScriptError> open_script_context(
+    buckra::script::ScriptContext& context) {
     return context.add_code(kScriptDeclaration);
 }
 
@@ -15,6 +18,17 @@ ColumnExercise::ColumnExercise(CourseData data, UniformSource uniform, ScreenSiz
     open_script_context(script_);
     task_ = ColumnTask{};
     place_prompt_row(form_, screen_);
+}
+
+std::string bounded_text(std::string text, int max_characters) {
+    if (host::utf8_length(text) > static_cast<std::size_t>(max_characters)) {
+        text = std::string(host::utf8_prefix(text, static_cast<std::size_t>(max_characters)));
+    }
+    return text;
+}
+
+void ColumnExercise::set_surname(std::string text) {
+    form_.text1.text = bounded_text(std::move(text), form_.text1.max_length);
 }
 
 Reaction ColumnExercise::confirm_surname() {

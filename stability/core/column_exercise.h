@@ -38,7 +38,8 @@ inline constexpr const char* kScriptDeclaration =
 
 // Opens the run's script context with the declaration; the declared
 // arrays then receive the profile variables.
-std::optional<vbscript::ScriptError> open_script_context(vbscript::ScriptContext& context);
+std::optional<buckra::script::ScriptError> open_script_context(
+    buckra::script::ScriptContext& context);
 
 class ColumnExercise {
   public:
@@ -53,7 +54,8 @@ class ColumnExercise {
     const std::optional<SectionCheck>& last_check() const { return last_check_; }
 
     // Prompt row
-    void set_surname(std::string text) { form_.text1.text = std::move(text); }
+    // Texts beyond a box's bound are cut to it, as the box itself does.
+    void set_surname(std::string text);
     Reaction confirm_surname();  // "->" or Enter
 
     // Profile choice
@@ -70,7 +72,7 @@ class ColumnExercise {
     bool edit_open() const { return edit_closing_; }
 
     // An expression evaluated in the run's script context, as a formula is.
-    vbscript::Evaluation evaluate(std::string_view expression) {
+    buckra::script::Evaluation evaluate(std::string_view expression) {
         return script_.evaluate(expression);
     }
 
@@ -91,7 +93,7 @@ class ColumnExercise {
     CourseData data_;
     UniformSource uniform_;
     ScreenSize screen_;
-    vbscript::ScriptContext script_;
+    buckra::script::ScriptContext script_;
     ColumnTask task_;
     Form1State form_;
     int variant_ = 0;
@@ -103,13 +105,16 @@ class ColumnExercise {
     std::optional<SectionCheck> last_check_;
 };
 
+// The head of a UTF-8 text that holds at most max_characters characters.
+std::string bounded_text(std::string text, int max_characters);
+
 // The formula part of a row's caption: after the first "=", before the
-// value suffix.
-std::string formula_part(const std::string& caption);
+// value suffix the program appended.
+std::string formula_part(const FormulaRow& row);
 // The caption up to and including its first "=".
 std::string name_prefix(const std::string& caption);
-// The caption without its value suffix (cut before the character that
-// precedes a second "=").
-std::string without_value_suffix(const std::string& caption);
+// Takes the appended value suffix off the row's caption; the formula stays
+// whole, "=" signs of its own included.
+void remove_value_suffix(FormulaRow& row);
 
 }  // namespace buckra

@@ -6,18 +6,21 @@
 #include <random>
 
 #include "number_text.h"
-#include "text_encoding.h"
+#include "utf8.h"
+#include "windows1251.h"
 
 namespace buckra {
 
 double required_area(const ColumnTask& task) {
-    return ((static_cast<double>(task.P) / task.phi_a) / 160000) * 100000;
+    // P / phi_a / R is the area in m²; the student compares it with profile areas in cm².
+    constexpr double kSquareCentimetresPerSquareMetre = 10000;
+    return ((static_cast<double>(task.P) / task.phi_a) / 160000) * kSquareCentimetresPerSquareMetre;
 }
 
 int variant_number(std::string_view surname_utf8) {
     std::int64_t sum = 0;
-    for (const char32_t c : utf8_to_u32(surname_utf8)) {
-        sum += windows1251_code(windows1251_upper(c));
+    for (const char32_t c : host::utf8_to_u32(surname_utf8)) {
+        sum += host::windows1251_code(host::windows1251_upper(c));
     }
     return static_cast<int>(sum % 24);
 }

@@ -18,7 +18,8 @@ struct ColumnTask {
     double phi_a = 0.5;   // assumed buckling coefficient
 };
 
-// ((P / phi_a) / 160000) * 100000, the required area as the captions show it.
+// ((P / phi_a) / 160000) * 10000, the required area in cm² as the captions show it
+// (800 kN at phi_a 0.5 need 100 cm²).
 double required_area(const ColumnTask& task);
 
 // The sum of the Windows-1251 codes of the upper-cased surname, mod 24. The

@@ -15,7 +15,7 @@ constexpr const char* kRowPrefixes[kFormulaRows] = {"C=", "C1=", "F=", "I1=", "I
 Form1State initial_form_state() {
     Form1State f;
     f.label1 = {"Введите фамилию:", true, {0, 0, 1815, 285}};
-    f.text1 = {"", true, 0, 0, {0, 0, 1695, 285}};
+    f.text1 = {"", true, 0, kSurnameLength, {0, 0, 1695, 285}};
     f.command1 = {"->", true, true, {0, 0, 495, 285}};
     f.command10 = {"Выход", true, true, {0, 0, 735, 285}};
 
@@ -43,7 +43,7 @@ Form1State initial_form_state() {
     for (int r = 0; r < kFormulaRows; ++r) {
         const int top = 360 + 480 * r;
         f.rows[r].label4 = {kRowPrefixes[r], true, {120, top, 5895, 255}};
-        f.rows[r].text4 = {"", false, 0, 0, {120, top - 15, 7300, 285}};
+        f.rows[r].text4 = {"", false, 0, kFormulaLength, {120, top - 15, 7300, 285}};
         f.rows[r].command8 = {"Edit", true, true, {7800, top, 615, 255}};
     }
     f.label8 = {"", false, {120, 2640, 6615, 375}};

@@ -32,7 +32,7 @@ struct TextBox {
     std::string text;  // UTF-8
     bool visible = true;
     int caret = 0;       // characters before the caret
-    int max_length = 0;  // 0: no limit
+    int max_length = 0;  // characters the box takes, typed or pasted
     Place place;
 };
 
@@ -64,12 +64,20 @@ struct FormulaRow {
     Label label4;
     TextBox text4;
     Button command8;
+    // The value suffix (" =" + number text) the last evaluation appended to
+    // the caption; only this is removed again, so a formula may hold "=".
+    std::string value_suffix;
 };
 
 enum class FocusTarget { Text1, Text4, Picture1 };
 
 inline constexpr int kFormulaRows = 5;
+// The bounds of the text boxes, in characters: a strip size as the design has
+// it, a surname with room to spare, a formula of a compound section several
+// times over (the five of a section are 10 to 60 characters).
 inline constexpr int kStripBoxLength = 5;
+inline constexpr int kSurnameLength = 64;
+inline constexpr int kFormulaLength = 255;
 
 struct Form1State {
     // Prompt row

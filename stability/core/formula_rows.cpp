@@ -4,7 +4,7 @@
 
 #include "column_exercise.h"
 #include "number_text.h"
-#include "text_encoding.h"
+#include "utf8.h"
 
 namespace buckra {
 
@@ -13,23 +13,26 @@ std::string name_prefix(const std::string& caption) {
     return eq == std::string::npos ? caption : caption.substr(0, eq + 1);
 }
 
-std::string without_value_suffix(const std::string& caption) {
-    const std::u32string chars = utf8_to_u32(caption);
-    const auto first = chars.find(U'=');
-    if (first == std::u32string::npos) return caption;
-    const auto second = chars.find(U'=', first + 1);
-    if (second == std::u32string::npos) return caption;
-    return u32_to_utf8(chars.substr(0, second - 1));
+void remove_value_suffix(FormulaRow& row) {
+    std::string& caption = row.label4.caption;
+    if (!row.value_suffix.empty() && caption.ends_with(row.value_suffix)) {
+        caption.resize(caption.size() - row.value_suffix.size());
+    }
+    row.value_suffix.clear();
 }
 
-std::string formula_part(const std::string& caption) {
-    const std::string bare = without_value_suffix(caption);
+std::string formula_part(const FormulaRow& row) {
+    std::string_view bare = row.label4.caption;
+    if (!row.value_suffix.empty() && bare.ends_with(row.value_suffix)) {
+        bare.remove_suffix(row.value_suffix.size());
+    }
     const auto eq = bare.find('=');
-    return eq == std::string::npos ? "" : bare.substr(eq + 1);
+    return eq == std::string_view::npos ? "" : std::string(bare.substr(eq + 1));
 }
 
 void ColumnExercise::set_formula_text(int row, std::string text) {
-    form_.rows.at(row).text4.text = std::move(text);
+    TextBox& box = form_.rows.at(row).text4;
+    box.text = bounded_text(std::move(text), box.max_length);
 }
 
 Reaction ColumnExercise::press_edit(int i) {
@@ -40,8 +43,8 @@ Reaction ColumnExercise::press_edit(int i) {
     edit_accepted_ = true;
     if (!edit_closing_) {
         row.text4.visible = true;
-        row.text4.text = formula_part(caption);
-        row.text4.caret = static_cast<int>(utf8_to_u32(row.text4.text).size());
+        row.text4.text = formula_part(row);
+        row.text4.caret = static_cast<int>(host::utf8_to_u32(row.text4.text).size());
         row.command8.caption = "Ok";
         form_.focus = FocusTarget::Text4;
         form_.focus_row = i;
@@ -55,6 +58,7 @@ Reaction ColumnExercise::press_edit(int i) {
         }
         row.text4.visible = false;
         row.label4.caption = name_prefix(caption) + row.text4.text;
+        row.value_suffix.clear();
         row.command8.caption = "Edit";
         form_.focus = FocusTarget::Picture1;
         reaction = recalculate();
@@ -65,8 +69,8 @@ Reaction ColumnExercise::press_edit(int i) {
     }
     bool all_formulas = true;
     for (FormulaRow& r : form_.rows) {
-        r.label4.caption = without_value_suffix(r.label4.caption);
-        if (formula_part(r.label4.caption).empty()) all_formulas = false;
+        remove_value_suffix(r);
+        if (formula_part(r).empty()) all_formulas = false;
     }
     if (all_formulas) form_.label9.caption = kSecondHelpText;
     return reaction;
@@ -77,8 +81,8 @@ Reaction ColumnExercise::recalculate() {
     if (!task_shown()) return reaction;
     bool complete = true;
     for (FormulaRow& r : form_.rows) {
-        r.label4.caption = without_value_suffix(r.label4.caption);
-        if (formula_part(r.label4.caption).empty()) complete = false;
+        remove_value_suffix(r);
+        if (formula_part(r).empty()) complete = false;
     }
     for (int i = 0; i < 2; ++i) {
         const ProfileGroupControls& g = form_.groups[i];
@@ -107,15 +111,16 @@ Reaction ColumnExercise::recalculate() {
     };
     std::array<double, kFormulaRows> results{};
     for (int r = 0; r < kFormulaRows; ++r) {
-        const vbscript::Evaluation evaluation =
-            script_.evaluate(formula_part(form_.rows[r].label4.caption));
+        const buckra::script::Evaluation evaluation = script_.evaluate(formula_part(form_.rows[r]));
         if (!evaluation.ok()) return fail();
-        const auto number = vbscript::to_double(evaluation.value);
+        const auto number = buckra::script::to_double(evaluation.value);
         if (!number || !std::isfinite(*number)) return fail();
         results[r] = *number;
     }
     for (int r = 0; r < kFormulaRows; ++r) {
-        form_.rows[r].label4.caption += " =" + number_text(results[r]);
+        FormulaRow& row = form_.rows[r];
+        row.value_suffix = " =" + number_text(results[r]);
+        row.label4.caption += row.value_suffix;
     }
     form_.label8.visible = true;
     values_ = SectionValues{results[0], results[1], results[2], results[3], results[4]};

@@ -4,7 +4,7 @@
 #include "column_exercise.h"
 #include "digit_filter.h"
 #include "number_text.h"
-#include "text_encoding.h"
+#include "utf8.h"
 
 namespace buckra {
 namespace {
@@ -14,9 +14,9 @@ std::string profile_height(const std::string& number, bool with_b) {
     const bool lettered =
         number.find("а") != std::string::npos || (with_b && number.find("б") != std::string::npos);
     if (!lettered) return number;
-    std::u32string chars = utf8_to_u32(number);
+    std::u32string chars = host::utf8_to_u32(number);
     chars.pop_back();
-    return u32_to_utf8(chars);
+    return host::u32_to_utf8(chars);
 }
 
 // Thicknesses written as ".8" are listed as "0.8".
@@ -135,10 +135,10 @@ Reaction ColumnExercise::change_strip(int i, bool height, std::string text, int 
     Reaction reaction;
     if (!task_shown()) return reaction;
     TextBox& box = height ? form_.groups.at(i).text2 : form_.groups.at(i).text3;
-    std::u32string chars = utf8_to_u32(text);
+    std::u32string chars = host::utf8_to_u32(text);
     if (chars.size() > static_cast<std::size_t>(kStripBoxLength)) {
         chars.resize(kStripBoxLength);
-        text = u32_to_utf8(chars);
+        text = host::u32_to_utf8(chars);
         caret = std::min(caret, kStripBoxLength);
     }
     const FilteredText filtered = digit_filter_settled(text, caret, kStripAllowed);

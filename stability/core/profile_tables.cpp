@@ -2,8 +2,9 @@
 
 #include <array>
 
-#include "file_text.h"
-#include "text_encoding.h"
+#include "course_file.h"
+#include "text_file.h"
+#include "utf8.h"
 
 namespace buckra {
 namespace {
@@ -71,7 +72,8 @@ SplitLine split_comma_terminated(std::string_view line) {
 
 ProfileTablesResult parse_profile_tables(std::string_view file_bytes,
                                          const std::string& file_name) {
-    const std::string text = decode_course_text(file_bytes);
+    if (auto error = unsupported_text_encoding(file_bytes, file_name)) return *error;
+    const std::string text = host::decode_utf8_or_windows1251(file_bytes);
     const auto lines = text_lines(text);
     if (lines.size() < 3) {
         return DataError{file_name, "в файле " + std::to_string(lines.size()) +
@@ -99,9 +101,9 @@ ProfileTablesResult parse_profile_tables(std::string_view file_bytes,
 
 ProfileTablesResult read_profile_tables(const std::filesystem::path& data_folder) {
     const auto path = data_folder / kProfileTablesFile;
-    const auto bytes = read_whole_file(path);
-    if (!bytes) return DataError{path.string(), "файл не найден или не читается."};
-    return parse_profile_tables(*bytes, path.string());
+    auto bytes = read_course_file(path, kCourseTextBound);
+    if (auto* error = std::get_if<DataError>(&bytes)) return *error;
+    return parse_profile_tables(std::get<std::string>(bytes), path.string());
 }
 
 }  // namespace buckra

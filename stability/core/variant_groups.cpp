@@ -1,7 +1,9 @@
 #include "variant_groups.h"
 
-#include "file_text.h"
-#include "text_encoding.h"
+#include "bounded_file.h"
+#include "course_file.h"
+#include "text_file.h"
+#include "utf8.h"
 
 namespace buckra {
 
@@ -22,12 +24,13 @@ std::optional<GroupKind> group_kind(char code) {
 
 VariantGroupsResult parse_variant_groups(std::string_view file_bytes,
                                          const std::string& file_name) {
-    const std::string text = decode_course_text(file_bytes);
+    if (auto error = unsupported_text_encoding(file_bytes, file_name)) return *error;
+    const std::string text = host::decode_utf8_or_windows1251(file_bytes);
     std::string_view line = text;
     line = line.substr(0, line.find('\n'));
     if (line.ends_with('\r')) line.remove_suffix(1);
 
-    const std::u32string chars = utf8_to_u32(line);
+    const std::u32string chars = host::utf8_to_u32(line);
     const auto length = std::to_string(chars.size());
     if (chars.empty()) return DataError{file_name, "строка кодов групп пуста."};
     if (chars.size() % 2 != 0) {
@@ -46,7 +49,7 @@ VariantGroupsResult parse_variant_groups(std::string_view file_bytes,
             const char32_t c = chars[2 * variant + group];
             if (c > 0x7F || !group_kind(static_cast<char>(c))) {
                 return DataError{file_name, "недопустимый код группы «" +
-                                                u32_to_utf8(std::u32string(1, c)) +
+                                                host::u32_to_utf8(std::u32string(1, c)) +
                                                 "» у варианта " + std::to_string(variant + 1) +
                                                 " (допустимы 1, 2, 3, 4)."};
             }
@@ -58,9 +61,9 @@ VariantGroupsResult parse_variant_groups(std::string_view file_bytes,
 
 VariantGroupsResult read_variant_groups(const std::filesystem::path& data_folder) {
     const auto path = data_folder / kVariantGroupsFile;
-    const auto bytes = read_whole_file(path);
-    if (!bytes) return DataError{path.string(), "файл не найден или не читается."};
-    return parse_variant_groups(*bytes, path.string());
+    auto bytes = read_course_file(path, kCourseTextBound);
+    if (auto* error = std::get_if<DataError>(&bytes)) return *error;
+    return parse_variant_groups(std::get<std::string>(bytes), path.string());
 }
 
 std::filesystem::path scheme_picture_path(int variant_number) {
@@ -70,9 +73,9 @@ std::filesystem::path scheme_picture_path(int variant_number) {
 std::optional<DataError> check_scheme_picture(const std::filesystem::path& data_folder,
                                               int variant_number) {
     const auto path = data_folder / scheme_picture_path(variant_number);
-    const auto bytes = read_whole_file(path);
-    if (!bytes) return DataError{path.string(), "файл не найден или не читается."};
-    if (!bytes->starts_with("GIF87a") && !bytes->starts_with("GIF89a")) {
+    if (auto error = check_course_file(path, kSchemePictureBound)) return error;
+    const std::string head = host::read_file_head(path, 6);
+    if (head != "GIF87a" && head != "GIF89a") {
         return DataError{path.string(), "файл не является рисунком GIF."};
     }
     return std::nullopt;

@@ -8,7 +8,7 @@
 #include "diagnostics.h"
 #include "operators.h"
 
-namespace vbscript {
+namespace buckra::script {
 
 using BuiltinBody = Value (*)(std::span<const Value>, std::size_t);
 
@@ -76,10 +76,19 @@ Value int_of(std::span<const Value> a, std::size_t position) {
 Value round_of(std::span<const Value> a, std::size_t position) {
     std::int32_t digits = a.size() > 1 ? to_long(a[1], position) : 0;
     if (digits < 0) fail(ErrorCode::InvalidProcedureCall, position);
-    if (a[0].type() != ValueType::Double && a[0].type() != ValueType::String)
-        return keep_integral_type(
-            a[0], same, [](double d) { return d; }, position);
-    return checked_double(round_to_digits(numeric(a[0], position), digits), position);
+    // A Boolean is already whole and keeps its type: Round(True) is True.
+    if (a[0].type() == ValueType::Boolean) return a[0];
+    switch (a[0].type()) {
+        case ValueType::Single:
+            return Value::from_single(
+                static_cast<float>(round_to_digits(a[0].as_single(), digits)));
+        case ValueType::Double:
+        case ValueType::String:
+            return checked_double(round_to_digits(numeric(a[0], position), digits), position);
+        default:
+            return keep_integral_type(
+                a[0], same, [](double d) { return d; }, position);
+    }
 }
 
 Value sgn_of(std::span<const Value> a, std::size_t position) {
@@ -119,6 +128,12 @@ Value cdbl_of(std::span<const Value> a, std::size_t position) {
     return checked_double(numeric(a[0], position), position);
 }
 
+Value csng_of(std::span<const Value> a, std::size_t position) {
+    double d = numeric(a[0], position);
+    if (!(std::fabs(d) <= std::numeric_limits<float>::max())) fail(ErrorCode::Overflow, position);
+    return Value::from_single(static_cast<float>(d));
+}
+
 Value cint_of(std::span<const Value> a, std::size_t position) {
     std::int32_t n = to_long(a[0], position);
     if (n < std::numeric_limits<std::int16_t>::min() ||
@@ -150,12 +165,12 @@ constexpr std::array kBuiltins = {
     Builtin{"abs", 1, 1, abs_of},     Builtin{"atn", 1, 1, atn_of},
     Builtin{"cbool", 1, 1, cbool_of}, Builtin{"cdbl", 1, 1, cdbl_of},
     Builtin{"cint", 1, 1, cint_of},   Builtin{"clng", 1, 1, clng_of},
-    Builtin{"cos", 1, 1, cos_of},     Builtin{"cstr", 1, 1, cstr_of},
-    Builtin{"exp", 1, 1, exp_of},     Builtin{"fix", 1, 1, fix_of},
-    Builtin{"int", 1, 1, int_of},     Builtin{"log", 1, 1, log_of},
-    Builtin{"round", 1, 2, round_of}, Builtin{"sgn", 1, 1, sgn_of},
-    Builtin{"sin", 1, 1, sin_of},     Builtin{"sqr", 1, 1, sqr_of},
-    Builtin{"tan", 1, 1, tan_of},
+    Builtin{"csng", 1, 1, csng_of},   Builtin{"cos", 1, 1, cos_of},
+    Builtin{"cstr", 1, 1, cstr_of},   Builtin{"exp", 1, 1, exp_of},
+    Builtin{"fix", 1, 1, fix_of},     Builtin{"int", 1, 1, int_of},
+    Builtin{"log", 1, 1, log_of},     Builtin{"round", 1, 2, round_of},
+    Builtin{"sgn", 1, 1, sgn_of},     Builtin{"sin", 1, 1, sin_of},
+    Builtin{"sqr", 1, 1, sqr_of},     Builtin{"tan", 1, 1, tan_of},
 };
 
 }  // namespace
@@ -173,4 +188,4 @@ Value call_builtin(const Builtin& builtin, std::span<const Value> arguments, std
     return builtin.body(arguments, position);
 }
 
-}  // namespace vbscript
+}  // namespace buckra::script

@@ -8,7 +8,7 @@
 
 #include "script_context.h"
 
-namespace vbscript {
+namespace buckra::script {
 
 struct Builtin;
 
@@ -19,4 +19,4 @@ const Builtin* find_builtin(std::string_view key);
 Value call_builtin(const Builtin& builtin, std::span<const Value> arguments, std::size_t position,
                    std::string_view spelling);
 
-}  // namespace vbscript
+}  // namespace buckra::script

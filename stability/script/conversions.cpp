@@ -6,7 +6,7 @@
 #include <limits>
 #include <system_error>
 
-namespace vbscript {
+namespace buckra::script {
 namespace {
 
 bool is_blank(char c) {
@@ -176,15 +176,41 @@ double round_to_digits(double x, int digits) {
     return x < 0 ? -r : r;
 }
 
-std::string format_double(double x) {
+std::string format_number(double x, int digits) {
     if (x == 0) return "0";  // also for -0
     std::array<char, 64> buffer{};
-    auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x,
-                                std::chars_format::general, 15);
-    std::string text(buffer.data(), result.ptr);
+    // d.ddd...e-XX rounded to the digits shown: which digits, and where the point goes.
+    auto scientific = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(x),
+                                    std::chars_format::scientific, digits - 1);
+    std::string_view printed(buffer.data(),
+                             static_cast<std::size_t>(scientific.ptr - buffer.data()));
+    const std::size_t e_at = printed.find('e');
+    int exponent = 0;
+    std::from_chars(printed.data() + e_at + 1 + (printed[e_at + 1] == '+' ? 1 : 0),
+                    printed.data() + printed.size(), exponent);
+    std::string mantissa;  // the significant digits without the point and trailing zeros
+    for (char c : printed.substr(0, e_at))
+        if (is_digit(c)) mantissa += c;
+    while (mantissa.size() > 1 && mantissa.back() == '0') mantissa.pop_back();
+    const long long after_point = static_cast<long long>(mantissa.size()) - 1 - exponent;
+    if (exponent < 0) {
+        std::string text = x < 0 ? "-" : "";
+        if (after_point <= digits) {
+            text += "0.";
+            text.append(static_cast<std::size_t>(-exponent - 1), '0');
+            return text + mantissa;
+        }
+        text += mantissa.substr(0, 1);
+        if (mantissa.size() > 1) text.append(".").append(mantissa, 1);
+        text += exponent > -10 ? "E-0" : "E-";
+        return text + std::to_string(-exponent);
+    }
+    auto general = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x,
+                                 std::chars_format::general, digits);
+    std::string text(buffer.data(), general.ptr);
     for (char& c : text)
         if (c == 'e') c = 'E';
     return text;
 }
 
-}  // namespace vbscript
+}  // namespace buckra::script

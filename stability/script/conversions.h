@@ -9,7 +9,7 @@
 
 #include "script_context.h"
 
-namespace vbscript {
+namespace buckra::script {
 
 enum class NumberReading { Number, NotANumber, TooLarge };
 
@@ -34,11 +34,17 @@ double round_half_even(double x);
 // Round(x, digits) on the 15-digit decimal form of x, half to even.
 double round_to_digits(double x, int digits);
 
-// CStr of a double: up to 15 significant digits, exponent form below 1E-04
-// and from 1E+15 on.
-std::string format_double(double x);
+// Significant digits CStr writes of a Double and of a Single.
+inline constexpr int kDoubleDigits = 15;
+inline constexpr int kSingleDigits = 7;
+
+// CStr of a number with up to `digits` significant digits: plain decimal
+// while that form needs at most `digits` digits after the point ("0.00001",
+// "0.000000000056789"), the exponent form below that ("1.99999997764826E-02")
+// and from 10^digits on ("1E+15").
+std::string format_number(double x, int digits);
 
 // The smallest of Integer, Long that holds n, else nullopt.
 std::optional<Value> integral_value(std::int64_t n);
 
-}  // namespace vbscript
+}  // namespace buckra::script

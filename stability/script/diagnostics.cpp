@@ -2,58 +2,20 @@
 
 #include <string>
 
-namespace vbscript {
+namespace buckra::script {
 namespace {
 
+constexpr bool each_code_once() {
+    for (std::size_t i = 0; i < kErrorMessages.size(); ++i)
+        for (std::size_t j = i + 1; j < kErrorMessages.size(); ++j)
+            if (kErrorMessages[i].code == kErrorMessages[j].code) return false;
+    return true;
+}
+static_assert(each_code_once(), "an error code has two messages");
+
 std::string_view message_of(ErrorCode code) {
-    switch (code) {
-        case ErrorCode::InvalidProcedureCall:
-            return "Invalid procedure call or argument";
-        case ErrorCode::Overflow:
-            return "Overflow";
-        case ErrorCode::OutOfMemory:
-            return "Out of memory";
-        case ErrorCode::SubscriptOutOfRange:
-            return "Subscript out of range";
-        case ErrorCode::DivisionByZero:
-            return "Division by zero";
-        case ErrorCode::TypeMismatch:
-            return "Type mismatch";
-        case ErrorCode::OutOfStringSpace:
-            return "Out of string space";
-        case ErrorCode::OutOfStackSpace:
-            return "Out of stack space";
-        case ErrorCode::InternalError:
-            return "Internal error";
-        case ErrorCode::WrongNumberOfArguments:
-            return "Wrong number of arguments or invalid property assignment";
-        case ErrorCode::CompileOutOfMemory:
-            return "Out of memory";
-        case ErrorCode::SyntaxError:
-            return "Syntax error";
-        case ErrorCode::ExpectedCloseParen:
-            return "Expected ')'";
-        case ErrorCode::ExpectedIdentifier:
-            return "Expected identifier";
-        case ErrorCode::ExpectedEquals:
-            return "Expected '='";
-        case ErrorCode::ExpectedEndOfStatement:
-            return "Expected end of statement";
-        case ErrorCode::ExpectedIntegerConstant:
-            return "Expected integer constant";
-        case ErrorCode::IdentifierTooLong:
-            return "Identifier too long";
-        case ErrorCode::InvalidNumber:
-            return "Invalid number";
-        case ErrorCode::InvalidCharacter:
-            return "Invalid character";
-        case ErrorCode::UnterminatedString:
-            return "Unterminated string constant";
-        case ErrorCode::NameRedefined:
-            return "Name redefined";
-        case ErrorCode::IllegalAssignment:
-            return "Illegal assignment";
-    }
+    for (const ErrorMessage& entry : kErrorMessages)
+        if (entry.code == code) return entry.text;
     return "Internal error";
 }
 
@@ -77,4 +39,4 @@ void fail(ErrorCode code, std::size_t position, std::string_view near) {
     throw ScriptFailure{make_error(code, position, near)};
 }
 
-}  // namespace vbscript
+}  // namespace buckra::script

@@ -8,7 +8,7 @@
 #include "operators.h"
 #include "sandbox_limits.h"
 
-namespace vbscript {
+namespace buckra::script {
 namespace {
 
 const Variable* find_variable(const Globals& globals, const std::string& key) {
@@ -202,4 +202,4 @@ void execute_program(const Program& program, Globals& globals) {
     }
 }
 
-}  // namespace vbscript
+}  // namespace buckra::script

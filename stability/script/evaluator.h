@@ -10,7 +10,7 @@
 #include "program.h"
 #include "script_context.h"
 
-namespace vbscript {
+namespace buckra::script {
 
 struct Variable {
     std::string spelling;
@@ -34,4 +34,4 @@ Value evaluate_code(const Code& code, const Globals& globals);
 // Runs the statements in order; the first failure stops the rest.
 void execute_program(const Program& program, Globals& globals);
 
-}  // namespace vbscript
+}  // namespace buckra::script

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <utility>
 
 #include "conversions.h"
 #include "diagnostics.h"
 #include "sandbox_limits.h"
 
-namespace vbscript {
+namespace buckra::script {
 namespace {
 
 bool is_letter(char c) {
@@ -146,17 +147,29 @@ class Lexer {
         return false;
     }
 
+    // &HFF, &O17, and with the Long suffix &HFFFF& (65535 where &HFFFF is -1).
+    // More than 32 bits do not make a literal at all.
     void read_radix_literal() {
         std::size_t start = at_;
         at_ += 2;
         while (is_hex_digit(peek(0))) ++at_;
-        finish_number(start);
+        std::string_view spelling = source_.substr(start, at_ - start);
+        NumberText text = read_number_text(spelling, true);
+        if (text.reading == NumberReading::TooLarge) fail(ErrorCode::SyntaxError, start, spelling);
+        if (text.reading != NumberReading::Number) fail(ErrorCode::InvalidNumber, start, spelling);
+        if (peek(0) == '&') {
+            ++at_;
+            if (text.value.type() == ValueType::Integer)
+                text.value = Value::from_long(static_cast<std::uint16_t>(text.value.as_integer()));
+        }
+        push(TokenKind::Number, start);
+        tokens_.back().value = std::move(text.value);
     }
 
+    // A decimal literal beyond the Double range is no valid number.
     void finish_number(std::size_t start) {
         std::string_view spelling = source_.substr(start, at_ - start);
         NumberText text = read_number_text(spelling, true);
-        if (text.reading == NumberReading::TooLarge) fail(ErrorCode::Overflow, start, spelling);
         if (text.reading != NumberReading::Number) fail(ErrorCode::InvalidNumber, start, spelling);
         push(TokenKind::Number, start);
         tokens_.back().value = std::move(text.value);
@@ -236,7 +249,12 @@ class Lexer {
                 kind = TokenKind::Ampersand;
                 break;
             case '=':
+                // "=>" and "=<" are spellings of ">=" and "<=".
                 kind = TokenKind::Equal;
+                if (peek(0) == '>')
+                    kind = TokenKind::GreaterEqual, ++at_;
+                else if (peek(0) == '<')
+                    kind = TokenKind::LessEqual, ++at_;
                 break;
             case '(':
                 kind = TokenKind::LeftParen;
@@ -288,4 +306,4 @@ std::string_view token_text(std::string_view source, const Token& token) {
     return source.substr(token.position, token.length);
 }
 
-}  // namespace vbscript
+}  // namespace buckra::script

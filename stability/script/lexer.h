@@ -10,7 +10,7 @@
 
 #include "script_context.h"
 
-namespace vbscript {
+namespace buckra::script {
 
 enum class TokenKind {
     Number,      // value holds the literal
@@ -71,4 +71,4 @@ std::vector<Token> tokenize(std::string_view source);
 // The token as written, for "near" in messages.
 std::string_view token_text(std::string_view source, const Token& token);
 
-}  // namespace vbscript
+}  // namespace buckra::script

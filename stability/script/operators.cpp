@@ -8,17 +8,21 @@
 #include "diagnostics.h"
 #include "sandbox_limits.h"
 
-namespace vbscript {
+namespace buckra::script {
 namespace {
 
 // The numeric types in the order in which results widen.
-enum class Rank { Integer, Long, Double };
+enum class Rank { Integer, Long, Single, Double };
+
+bool integral(Rank rank) {
+    return rank == Rank::Integer || rank == Rank::Long;
+}
 
 struct Number {
     Rank rank = Rank::Integer;
     std::int64_t integer = 0;  // for Integer and Long
-    double real = 0;           // for Double
-    double as_double() const { return rank == Rank::Double ? real : static_cast<double>(integer); }
+    double real = 0;           // for Single and Double
+    double as_double() const { return integral(rank) ? static_cast<double>(integer) : real; }
 };
 
 Number to_number(const Value& value, std::size_t position) {
@@ -31,13 +35,16 @@ Number to_number(const Value& value, std::size_t position) {
             return Number{Rank::Integer, value.as_integer(), 0};
         case ValueType::Long:
             return Number{Rank::Long, value.as_long(), 0};
+        case ValueType::Single:
+            return Number{Rank::Single, 0, value.as_single()};
         case ValueType::Double:
             return Number{Rank::Double, 0, value.as_double()};
         case ValueType::String: {
             NumberText text = read_number_text(value.as_string(), false);
             if (text.reading == NumberReading::TooLarge) fail(ErrorCode::Overflow, position);
             if (text.reading != NumberReading::Number) fail(ErrorCode::TypeMismatch, position);
-            return Number{Rank::Double, 0, text.value.as_double()};
+            // "&hff" reads as an Integer, decimal text as a Double.
+            return Number{Rank::Double, 0, to_double(text.value).value_or(0)};
         }
     }
     fail(ErrorCode::TypeMismatch, position);
@@ -54,15 +61,26 @@ Value widened(std::int64_t n, Rank rank) {
     return Value::from_double(static_cast<double>(n));
 }
 
+// The rank of a result of + - *: the wider one, except that a Long beside a
+// Single gives a Double (a Single cannot hold every Long).
 Rank wider(Rank a, Rank b) {
+    if ((a == Rank::Long && b == Rank::Single) || (a == Rank::Single && b == Rank::Long))
+        return Rank::Double;
     return a > b ? a : b;
+}
+
+// A Single result, or a Double where a Single cannot hold it.
+Value single_or_double(double d, std::size_t position) {
+    if (std::fabs(d) <= std::numeric_limits<float>::max())
+        return Value::from_single(static_cast<float>(d));
+    return checked_double(d, position);
 }
 
 Value arithmetic(BinaryOperator op, const Value& left, const Value& right, std::size_t position) {
     Number a = to_number(left, position);
     Number b = to_number(right, position);
     Rank rank = wider(a.rank, b.rank);
-    if (rank != Rank::Double) {
+    if (integral(rank)) {
         switch (op) {
             case BinaryOperator::Add:
                 return widened(a.integer + b.integer, rank);
@@ -76,17 +94,23 @@ Value arithmetic(BinaryOperator op, const Value& left, const Value& right, std::
     }
     double x = a.as_double();
     double y = b.as_double();
+    double r = 0;
     switch (op) {
         case BinaryOperator::Add:
-            return checked_double(x + y, position);
-        case BinaryOperator::Subtract:
-            return checked_double(x - y, position);
-        case BinaryOperator::Multiply:
-            return checked_double(x * y, position);
-        default:
+            r = x + y;
             break;
+        case BinaryOperator::Subtract:
+            r = x - y;
+            break;
+        case BinaryOperator::Multiply:
+            r = x * y;
+            break;
+        default:
+            fail(ErrorCode::InternalError, position);
     }
-    fail(ErrorCode::InternalError, position);
+    // Two Singles in double precision, rounded once to a Single, give the
+    // Single the operation itself gives.
+    return rank == Rank::Single ? single_or_double(r, position) : checked_double(r, position);
 }
 
 Value divide(const Value& left, const Value& right, std::size_t position) {
@@ -147,24 +171,24 @@ Value add(const Value& left, const Value& right, std::size_t position) {
 }
 
 // -1, 0 or 1 for left < right, equal, greater, by the language's rules for
-// mixed operands: Empty is 0 beside a number and "" beside text, and a
-// number is less than any text.
+// mixed operands: Empty is 0 beside a number and "" beside text; text beside
+// a number is read as a number ("42" = 42, "&hff" = 255), and text that holds
+// none is a type mismatch.
 int compare(const Value& left, const Value& right, std::size_t position) {
     if (left.is_empty() && right.is_empty()) return 0;
     bool left_text = left.type() == ValueType::String;
     bool right_text = right.type() == ValueType::String;
-    if (left_text || right_text) {
-        if (left_text && right_text) {
-            int c = left.as_string().compare(right.as_string());
-            return c < 0 ? -1 : c > 0 ? 1 : 0;
-        }
-        if (left.is_empty()) return right.as_string().empty() ? 0 : -1;
-        if (right.is_empty()) return left.as_string().empty() ? 0 : 1;
-        return left_text ? 1 : -1;
+    if (left_text && right_text) {
+        int c = left.as_string().compare(right.as_string());
+        return c < 0 ? -1 : c > 0 ? 1 : 0;
     }
+    if (left_text && right.is_empty()) return left.as_string().empty() ? 0 : 1;
+    if (right_text && left.is_empty()) return right.as_string().empty() ? 0 : -1;
+    // From here on a text stands beside a number, and to_number reads it or
+    // fails with a type mismatch.
     Number a = to_number(left, position);
     Number b = to_number(right, position);
-    if (a.rank != Rank::Double && b.rank != Rank::Double)
+    if (integral(a.rank) && integral(b.rank))
         return a.integer < b.integer ? -1 : a.integer > b.integer ? 1 : 0;
     double x = a.as_double();
     double y = b.as_double();
@@ -236,7 +260,7 @@ double numeric(const Value& value, std::size_t position) {
 
 std::int32_t to_long(const Value& value, std::size_t position) {
     Number n = to_number(value, position);
-    if (n.rank != Rank::Double) return static_cast<std::int32_t>(n.integer);
+    if (integral(n.rank)) return static_cast<std::int32_t>(n.integer);
     double r = round_half_even(n.real);
     if (!(r >= std::numeric_limits<std::int32_t>::min() &&
           r <= std::numeric_limits<std::int32_t>::max()))
@@ -255,6 +279,7 @@ Value apply_unary(UnaryOperator op, const Value& operand, std::size_t position) 
             return operand;
         case UnaryOperator::Negate: {
             Number n = to_number(operand, position);
+            if (n.rank == Rank::Single) return Value::from_single(static_cast<float>(-n.real));
             if (n.rank == Rank::Double) return Value::from_double(-n.real);
             return widened(-n.integer, n.rank);
         }
@@ -301,4 +326,4 @@ Value apply_binary(BinaryOperator op, const Value& left, const Value& right, std
     fail(ErrorCode::InternalError, position);
 }
 
-}  // namespace vbscript
+}  // namespace buckra::script

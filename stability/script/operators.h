@@ -9,7 +9,7 @@
 #include "program.h"
 #include "script_context.h"
 
-namespace vbscript {
+namespace buckra::script {
 
 Value apply_unary(UnaryOperator op, const Value& operand, std::size_t position);
 
@@ -26,4 +26,4 @@ std::int32_t to_long(const Value& value, std::size_t position);
 // A Double result, or an overflow where it is not finite.
 Value checked_double(double d, std::size_t position);
 
-}  // namespace vbscript
+}  // namespace buckra::script

@@ -8,7 +8,7 @@
 #include "lexer.h"
 #include "sandbox_limits.h"
 
-namespace vbscript {
+namespace buckra::script {
 namespace {
 
 // Binding strength of the binary operators, tighter first. All of them
@@ -336,4 +336,4 @@ Code parse_expression(std::string_view source) {
     return Parser(source).lone_expression();
 }
 
-}  // namespace vbscript
+}  // namespace buckra::script

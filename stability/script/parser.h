@@ -6,7 +6,7 @@
 
 #include "program.h"
 
-namespace vbscript {
+namespace buckra::script {
 
 // Statements separated by newlines or ":"; fails on the first syntax error.
 Program parse_program(std::string_view source);
@@ -14,4 +14,4 @@ Program parse_program(std::string_view source);
 // A single expression, nothing after it.
 Code parse_expression(std::string_view source);
 
-}  // namespace vbscript
+}  // namespace buckra::script

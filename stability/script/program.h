@@ -11,7 +11,7 @@
 
 #include "script_context.h"
 
-namespace vbscript {
+namespace buckra::script {
 
 enum class UnaryOperator { Negate, Identity, Not };
 
@@ -83,4 +83,4 @@ struct Statement {
 
 using Program = std::vector<Statement>;
 
-}  // namespace vbscript
+}  // namespace buckra::script

@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-namespace vbscript {
+namespace buckra::script {
 
 // Longest source text accepted by one call (a formula is a few dozen).
 inline constexpr std::size_t kMaxSourceLength = 64 * 1024;
@@ -24,4 +24,4 @@ inline constexpr std::size_t kMaxStoredElements = 1000000;
 inline constexpr std::size_t kMaxArrayDimensions = 60;
 inline constexpr std::size_t kMaxArguments = kMaxArrayDimensions;
 
-}  // namespace vbscript
+}  // namespace buckra::script

@@ -7,7 +7,7 @@
 #include "evaluator.h"
 #include "parser.h"
 
-namespace vbscript {
+namespace buckra::script {
 namespace {
 
 // The one place where failures of any stage become returned values; no
@@ -63,4 +63,4 @@ void ScriptContext::reset() {
     globals_ = std::make_unique<Globals>();
 }
 
-}  // namespace vbscript
+}  // namespace buckra::script

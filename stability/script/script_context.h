@@ -11,7 +11,7 @@
 #include <string_view>
 #include <variant>
 
-namespace vbscript {
+namespace buckra::script {
 
 // A failure to parse or to run, with the language's own error number
 // (13 type mismatch, 6 overflow, 11 division by zero, 9 subscript out of
@@ -23,7 +23,7 @@ struct ScriptError {
     std::size_t position = 0;
 };
 
-enum class ValueType { Empty, Boolean, Integer, Long, Double, String };
+enum class ValueType { Empty, Boolean, Integer, Long, Single, Double, String };
 
 // A scalar variant value as the language has them. Arrays live only in
 // variables; an expression never yields a whole array.
@@ -34,9 +34,10 @@ class Value {
     static Value from_boolean(bool b) { return Value(Storage(std::in_place_index<1>, b)); }
     static Value from_integer(std::int16_t i) { return Value(Storage(std::in_place_index<2>, i)); }
     static Value from_long(std::int32_t l) { return Value(Storage(std::in_place_index<3>, l)); }
-    static Value from_double(double d) { return Value(Storage(std::in_place_index<4>, d)); }
+    static Value from_single(float f) { return Value(Storage(std::in_place_index<4>, f)); }
+    static Value from_double(double d) { return Value(Storage(std::in_place_index<5>, d)); }
     static Value from_string(std::string s) {
-        return Value(Storage(std::in_place_index<5>, std::move(s)));
+        return Value(Storage(std::in_place_index<6>, std::move(s)));
     }
 
     ValueType type() const { return static_cast<ValueType>(storage_.index()); }
@@ -46,21 +47,23 @@ class Value {
     bool as_boolean() const { return std::get<1>(storage_); }
     std::int16_t as_integer() const { return std::get<2>(storage_); }
     std::int32_t as_long() const { return std::get<3>(storage_); }
-    double as_double() const { return std::get<4>(storage_); }
-    const std::string& as_string() const { return std::get<5>(storage_); }
+    float as_single() const { return std::get<4>(storage_); }
+    double as_double() const { return std::get<5>(storage_); }
+    const std::string& as_string() const { return std::get<6>(storage_); }
 
     friend bool operator==(const Value&, const Value&) = default;
 
   private:
     using Storage =
-        std::variant<std::monostate, bool, std::int16_t, std::int32_t, double, std::string>;
+        std::variant<std::monostate, bool, std::int16_t, std::int32_t, float, double, std::string>;
     explicit Value(Storage s) : storage_(std::move(s)) {}
     Storage storage_;
 };
 
 // The text the language's CStr gives: "" for Empty, "True"/"False", integers
-// in decimal, doubles with up to 15 significant digits ("0.5", "1E-05",
-// "1E+15").
+// in decimal, doubles with up to 15 significant digits (singles 7), written
+// plainly while that needs at most as many digits after the point ("0.5",
+// "0.00001"), else with an exponent ("1.99999997764826E-02", "1E+15").
 std::string to_cstr(const Value& value);
 
 // The number a value stands for, as CDbl would take it (Empty is 0, True is
@@ -68,7 +71,7 @@ std::string to_cstr(const Value& value);
 std::optional<double> to_double(const Value& value);
 
 // The language's TypeName of a value: "Empty", "Boolean", "Integer", "Long",
-// "Double", "String".
+// "Single", "Double", "String".
 std::string_view type_name(const Value& value);
 
 struct Evaluation {
@@ -110,4 +113,4 @@ class ScriptContext {
     std::unique_ptr<Globals> globals_;
 };
 
-}  // namespace vbscript
+}  // namespace buckra::script

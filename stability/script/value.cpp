@@ -3,7 +3,7 @@
 #include "conversions.h"
 #include "script_context.h"
 
-namespace vbscript {
+namespace buckra::script {
 
 std::string to_cstr(const Value& value) {
     switch (value.type()) {
@@ -15,8 +15,10 @@ std::string to_cstr(const Value& value) {
             return std::to_string(value.as_integer());
         case ValueType::Long:
             return std::to_string(value.as_long());
+        case ValueType::Single:
+            return format_number(value.as_single(), kSingleDigits);
         case ValueType::Double:
-            return format_double(value.as_double());
+            return format_number(value.as_double(), kDoubleDigits);
         case ValueType::String:
             return value.as_string();
     }
@@ -33,6 +35,8 @@ std::optional<double> to_double(const Value& value) {
             return value.as_integer();
         case ValueType::Long:
             return value.as_long();
+        case ValueType::Single:
+            return value.as_single();
         case ValueType::Double:
             return value.as_double();
         case ValueType::String: {
@@ -54,6 +58,8 @@ std::string_view type_name(const Value& value) {
             return "Integer";
         case ValueType::Long:
             return "Long";
+        case ValueType::Single:
+            return "Single";
         case ValueType::Double:
             return "Double";
         case ValueType::String:
@@ -62,4 +68,4 @@ std::string_view type_name(const Value& value) {
     return "Empty";
 }
 
-}  // namespace vbscript
+}  // namespace buckra::script

@@ -29,6 +29,8 @@ class ScreenWindowTest : public QObject {
     void scales_without_smoothing();
     void forwards_key_presses();
     void test_ends_on_esc_and_window_close();
+    void repaints_only_what_the_screen_changed();
+    void follows_changes_made_by_the_test_thread();
     void replay_pictures_are_valid_png();
 };
 
@@ -138,6 +140,52 @@ void ScreenWindowTest::forwards_key_presses() {
     QVERIFY(keys.poll().empty());
 }
 
+namespace {
+
+// The test program on a thread of its own. However the test case leaves (a failed check
+// returns early), the keys are closed and the thread is joined, so the program unwinds and no
+// joinable thread is left to abort the test binary.
+class TestThread {
+  public:
+    TestThread(inermo::screen::Screen& screen, inermo::screen::KeyQueue& keys)
+        : keys_(keys),
+          thread_([this, &screen] { end_ = int(inermo::run_test(screen, keys_).end); }) {}
+    TestThread(const TestThread&) = delete;
+    TestThread& operator=(const TestThread&) = delete;
+    ~TestThread() {
+        keys_.close();
+        if (thread_.joinable()) thread_.join();
+    }
+    int end() const { return end_.load(); }
+
+  private:
+    inermo::screen::KeyQueue& keys_;
+    std::atomic<int> end_{-1};
+    std::thread thread_;
+};
+
+// Collects the areas of the paint events a widget receives.
+class PaintLog : public QObject {
+  public:
+    explicit PaintLog(QWidget* widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            region += static_cast<QPaintEvent*>(event)->region();
+            ++count;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+    QRegion region;
+    int count = 0;
+};
+
+QRgb shown_at(ScreenWindow& window, QPoint screen_pixel) {
+    const QPointF centre = window.widget_area(QRectF(screen_pixel, QSizeF(1, 1))).center();
+    return window.grab().toImage().pixel(centre.toPoint()) & 0xFFFFFFU;
+}
+
+}  // namespace
+
 // The test runs on its own thread; Esc on the title screen ends it, and so does closing the
 // window while it waits.
 void ScreenWindowTest::test_ends_on_esc_and_window_close() {
@@ -147,19 +195,89 @@ void ScreenWindowTest::test_ends_on_esc_and_window_close() {
         inermo::screen::Screen screen(keys, clock);
         ScreenWindow window(screen, keys);
         window.show();
-        std::atomic<int> end{-1};
-        std::thread test([&] { end = int(inermo::core::run_test(screen, keys).end); });
+        TestThread test(screen, keys);
         QTRY_VERIFY(screen.text_row(8).find("ТЕСТ") != std::string::npos);
         if (by_closing) {
             window.close();
         } else {
             QTest::keyClick(&window, Qt::Key_Escape);
         }
-        QTRY_VERIFY(end.load() >= 0);
-        test.join();
-        QCOMPARE(end.load(), int(by_closing ? inermo::core::RunEnd::kInputClosed
-                                            : inermo::core::RunEnd::kEscape));
+        QTRY_VERIFY(test.end() >= 0);
+        QCOMPARE(test.end(),
+                 int(by_closing ? inermo::RunEnd::kInputClosed : inermo::RunEnd::kEscape));
     }
+}
+
+// A change repaints the window's area of the changed pixels and no more; while nothing
+// changes, nothing is painted.
+void ScreenWindowTest::repaints_only_what_the_screen_changed() {
+    inermo::screen::KeyQueue keys;
+    const inermo::screen::FixedClock clock(0);
+    inermo::screen::Screen screen(keys, clock);
+    ScreenWindow window(screen, keys);
+    window.resize(1280, 960);  // 2 window pixels per screen pixel across, 2.74 down
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(50);
+    PaintLog log(&window);
+
+    QTest::qWait(200);
+    QCOMPARE(log.count, 0);
+
+    QSignalSpy changed(&window, &ScreenWindow::screen_changed);
+    screen.filled_box({100, 50}, {109, 59}, inermo::screen::kLightRed);
+    QTRY_COMPARE(log.count, 1);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(0).toRect(), QRect(100, 50, 10, 10));
+    const QRect painted = log.region.boundingRect();
+    const QRect shown = window.widget_area(QRectF(100, 50, 10, 10)).toAlignedRect();
+    QVERIFY2(painted.contains(shown), "the changed pixels are repainted");
+    QVERIFY2(painted.width() <= shown.width() + 4 && painted.height() <= shown.height() + 4,
+             "and only about them");
+    QCOMPARE(shown_at(window, {105, 55}), 0xFF5555U);
+    QCOMPARE(shown_at(window, {111, 55}), 0x000000U);
+
+    // Drawing what is already there changes nothing and paints nothing.
+    log.count = 0;
+    screen.filled_box({100, 50}, {109, 59}, inermo::screen::kLightRed);
+    QTest::qWait(100);
+    QCOMPARE(log.count, 0);
+    QCOMPARE(changed.count(), 1);
+}
+
+// The changes of the test thread reach the window: the title, then a typed character in the
+// formula line of task 1, each as a repaint of its own rows only.
+void ScreenWindowTest::follows_changes_made_by_the_test_thread() {
+    inermo::screen::KeyQueue keys;
+    const inermo::screen::FixedClock clock(0);
+    inermo::screen::Screen screen(keys, clock);
+    ScreenWindow window(screen, keys);
+    window.resize(640, 350);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy changed(&window, &ScreenWindow::screen_changed);
+    TestThread test(screen, keys);
+    QTRY_VERIFY(screen.text_row(8).find("ТЕСТ") != std::string::npos);
+    // "ТЕСТ" at row 8, column 39: the white of its first letter's top bar.
+    QTRY_COMPARE(window.picture().pixel(38 * 8 + 2, 7 * 14 + 3) & 0xFFFFFFU, 0xFFFFFFU);
+
+    keys.push(inermo::screen::key::character(' '));
+    QTRY_VERIFY(screen.text_row(20).find("Jz=") != std::string::npos);
+    QTest::qWait(50);
+    changed.clear();
+    keys.push(inermo::screen::key::character('7'));
+    QTRY_VERIFY(screen.text_row(20).find("Jz=7") != std::string::npos);
+    QTRY_VERIFY(!changed.isEmpty());
+    QRect united;
+    for (const QList<QVariant>& signal : changed) united |= signal.at(0).toRect();
+    // The formula line (row 20) and the caret row below it, nothing above.
+    QVERIFY2(united.top() >= 19 * 14 && united.bottom() < 21 * 14, "only the edited rows");
+    // The "7" behind "Jz=" (column 10) shows in the window's picture.
+    bool lit = false;
+    for (int y = 19 * 14; y < 20 * 14; ++y) {
+        for (int x = 9 * 8; x < 10 * 8; ++x) lit |= (window.picture().pixel(x, y) & 0xFFFFFFU) != 0;
+    }
+    QVERIFY(lit);
 }
 
 void ScreenWindowTest::replay_pictures_are_valid_png() {
@@ -169,7 +287,7 @@ void ScreenWindowTest::replay_pictures_are_valid_png() {
     screen.circle({320, 175}, 100, inermo::screen::kLightRed);
     screen.flood_fill({320, 175}, inermo::screen::kGreen, inermo::screen::kLightRed);
     const inermo::screen::Frame frame = screen.frame();
-    const std::string png = inermo::replay::encode_palette_png(
+    const std::string png = inermo::cli::encode_palette_png(
         inermo::screen::kWidth, inermo::screen::kHeight, frame.pixels, inermo::screen::kPaletteRgb);
     const QImage decoded =
         QImage::fromData(QByteArray::fromRawData(png.data(), qsizetype(png.size())), "PNG");

@@ -6,57 +6,64 @@
 #include <string>
 
 #include "decimal_text.h"
+#include "number_form.h"
 
-namespace inermo::core {
+namespace inermo {
 namespace {
 
 struct ValueCase {
     const char* formula;
-    float value;
+    std::string_view text;  // the result as the test prints it
 };
 
 class EvaluatesTo : public ::testing::TestWithParam<ValueCase> {};
 
-TEST_P(EvaluatesTo, Value) {
+TEST_P(EvaluatesTo, Text) {
     const ValueCase c = GetParam();
     const Evaluation result = evaluate(c.formula);
     EXPECT_TRUE(result.ok()) << c.formula << ": " << result.error;
-    EXPECT_FLOAT_EQ(result.value, c.value) << c.formula;
+    EXPECT_EQ(screen::number_text(result.value), c.text) << c.formula;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Formulas, EvaluatesTo,
     ::testing::Values(
         // Precedence: "^" before "*/" before "+-".
-        ValueCase{"2+3*4", 14}, ValueCase{"2*3+4", 10}, ValueCase{"2+3^2", 11},
-        ValueCase{"2*3^2", 18}, ValueCase{"12/2^2", 3}, ValueCase{"1+2*3^2-4/2", 17},
+        ValueCase{"2+3*4", " 14"}, ValueCase{"2*3+4", " 10"}, ValueCase{"2+3^2", " 11"},
+        ValueCase{"2*3^2", " 18"}, ValueCase{"12/2^2", " 3"}, ValueCase{"1+2*3^2-4/2", " 17"},
         // Each level associates to the left, "^" too.
-        ValueCase{"2^3^2", 64}, ValueCase{"8/4/2", 1}, ValueCase{"10-4-3", 3},
-        ValueCase{"8/2*4", 16},
+        ValueCase{"2^3^2", " 64"}, ValueCase{"8/4/2", " 1"}, ValueCase{"10-4-3", " 3"},
+        ValueCase{"8/2*4", " 16"},
         // Brackets, nested and innermost first.
-        ValueCase{"(2+3)*2", 10}, ValueCase{"((1+2)*(3+4))^2", 441}, ValueCase{"2*(3+(4-1)*2)", 18},
+        ValueCase{"(2+3)*2", " 10"}, ValueCase{"((1+2)*(3+4))^2", " 441"},
+        ValueCase{"2*(3+(4-1)*2)", " 18"},
         // Minus signs: a leading or a doubled minus subtracts from an empty (zero) operand.
-        ValueCase{"-2^2", -4}, ValueCase{"(-2)^2", 4}, ValueCase{"2*-3", -3}, ValueCase{"-3", -3},
-        ValueCase{"5--3", 2}, ValueCase{"(0-3)*(0-4)", 12}, ValueCase{"(0-2)^3", -8},
+        ValueCase{"-2^2", "-4"}, ValueCase{"(-2)^2", " 4"}, ValueCase{"2*-3", "-3"},
+        ValueCase{"-3", "-3"}, ValueCase{"5--3", " 2"}, ValueCase{"(0-3)*(0-4)", " 12"},
+        ValueCase{"(0-2)^3", "-8"},
         // A bracket right behind a number joins the digits.
-        ValueCase{"2(3)", 23},
+        ValueCase{"2(3)", " 23"},
         // An unclosed "(" stops the readings and a final text beginning with it reads as 0.
-        ValueCase{"((2+3)", 0},
+        ValueCase{"((2+3)", " 0"},
         // A ")" without "(" closes a bracket opened before the first character.
-        ValueCase{"2+3)*2", 10},
+        ValueCase{"2+3)*2", " 10"},
         // Number readings.
-        ValueCase{"1.5+.5", 2}, ValueCase{".", 0}, ValueCase{"", 0}, ValueCase{"007", 7},
-        ValueCase{"1.2.3", 1.2F}, ValueCase{"+", 0}, ValueCase{"*", 0},
-        // Single precision at every step: 20000/12.
-        ValueCase{"20*10^3/12", 1666.667F}, ValueCase{"1/3*3", 0.9999999F},
+        ValueCase{"1.5+.5", " 2"}, ValueCase{".", " 0"}, ValueCase{"", " 0"},
+        ValueCase{"007", " 7"}, ValueCase{"1.2.3", " 1.2"}, ValueCase{"+", " 0"},
+        ValueCase{"*", " 0"},
+        // Every partial result is rounded to seven digits before the next step reads it: 1/3 is
+        // .3333333, so 1/3*3 is .9999999, where single precision alone would give 1.
+        ValueCase{"20*10^3/12", " 1666.667"}, ValueCase{"1/3*3", " .9999999"},
         // A power with a whole exponent takes a negative base; 0^0 is 1.
-        ValueCase{"0^0", 1}, ValueCase{"2^(0-1)", 0.5F},
+        ValueCase{"0^0", " 1"}, ValueCase{"2^(0-1)", " .5"},
         // Partial results of 10^7 and more, and tiny ones, are carried on in plain digits.
-        ValueCase{"12345678*10/10", 12345680}, ValueCase{"1/300*300", 1},
-        ValueCase{"10^20/10^19", 10}, ValueCase{"1/10^10*10^10", 1},
+        ValueCase{"12345678*10/10", " 1.234568E+07"}, ValueCase{"1/300*300", " .9999999"},
+        ValueCase{"10^20/10^19", " 10"}, ValueCase{"1/10^10*10^10", " 1"},
+        // Below the normal single-precision range the value prints its own digits.
+        ValueCase{"1/10^38", " 1E-38"},
         // Beyond single precision the value is carried on as the largest one of its sign.
-        ValueCase{"99^99", FLT_MAX}, ValueCase{"0-99^99", -FLT_MAX}, ValueCase{"99^99-99^99", 0},
-        ValueCase{"99^99*99^99/99^99", 1}));
+        ValueCase{"99^99", " 3.402823E+38"}, ValueCase{"0-99^99", "-3.402823E+38"},
+        ValueCase{"99^99-99^99", " 0"}, ValueCase{"99^99*99^99/99^99", " 1"}));
 
 struct ErrorCase {
     const char* formula;
@@ -90,19 +97,20 @@ TEST(Evaluator, SubstitutesLettersAndKeepsTheTypedText) {
     table['g'] = 12.5F;
     table['j'] = 0.25F;
     EXPECT_EQ(substitute_letters("a*b^3/12", table), "20*10^3/12");
-    EXPECT_FLOAT_EQ(evaluate(substitute_letters("a*b^3/12", table)).value, 1666.667F);
+    EXPECT_EQ(screen::number_text(evaluate(substitute_letters("a*b^3/12", table)).value),
+              " 1666.667");
     EXPECT_EQ(substitute_letters("g-j+c", table), "12.5-.25+0");
     EXPECT_EQ(substitute_letters("ab", table), "2010");
     EXPECT_EQ(substitute_letters("", table), "");
 }
 
 TEST(DecimalText, ReadingAndResultTexts) {
-    EXPECT_FLOAT_EQ(read_decimal("  1 2.5"), 12.5F);
-    EXPECT_FLOAT_EQ(read_decimal("-4"), -4);
-    EXPECT_FLOAT_EQ(read_decimal("3x4"), 3);
-    EXPECT_FLOAT_EQ(read_decimal("(5"), 0);
-    EXPECT_FLOAT_EQ(read_decimal(std::string(60, '9')), FLT_MAX);
-    EXPECT_FLOAT_EQ(read_decimal("." + std::string(59, '0') + "1"), 0);
+    EXPECT_EQ(read_decimal("  1 2.5"), 12.5F);
+    EXPECT_EQ(read_decimal("-4"), -4);
+    EXPECT_EQ(read_decimal("3x4"), 3);
+    EXPECT_EQ(read_decimal("(5"), 0);
+    EXPECT_EQ(read_decimal(std::string(60, '9')), FLT_MAX);
+    EXPECT_EQ(read_decimal("." + std::string(59, '0') + "1"), 0);
 
     EXPECT_EQ(result_text(25), " 25");
     EXPECT_EQ(result_text(-4), "_4");
@@ -113,9 +121,9 @@ TEST(DecimalText, ReadingAndResultTexts) {
     for (float v : {1e-20F, 3.333333e-3F, 1.5e12F, -7.25e9F, FLT_MAX, -FLT_MAX}) {
         std::string text = result_text(v);
         if (text[0] == '_') text[0] = '-';
-        EXPECT_FLOAT_EQ(read_decimal(text), v) << text;
+        EXPECT_EQ(screen::number_text(read_decimal(text)), screen::number_text(v)) << text;
     }
 }
 
 }  // namespace
-}  // namespace inermo::core
+}  // namespace inermo

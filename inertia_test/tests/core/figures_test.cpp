@@ -10,7 +10,7 @@
 #include "screen.h"
 #include "student.h"
 
-namespace inermo::replay {
+namespace inermo::cli {
 namespace {
 
 using screen::Screen;
@@ -95,7 +95,7 @@ void draw_circle_task(ReferenceScreen& r) {
     r.label(3, 55, "Y");
 }
 
-void draw_double_task(ReferenceScreen& r, const core::DoubleFigure& f) {
+void draw_double_task(ReferenceScreen& r, const inermo::DoubleFigure& f) {
     Screen& s = r.screen;
     s.set_drawing_colour(3);
     s.pset({445, 22}, 3);
@@ -138,12 +138,12 @@ std::string steps(std::initializer_list<std::pair<char, int>> moves) {
     return text;
 }
 
-void draw_complex_task(ReferenceScreen& r, const core::ComplexFigure& f) {
+void draw_complex_task(ReferenceScreen& r, const inermo::ComplexFigure& f) {
     Screen& s = r.screen;
     r.grid();
     const double J = f.j, K = f.k, N = f.n, O = f.o, P = f.p, Q = f.q;
-    const bool right = f.layout == core::Layout::kAlignedRight;
-    const bool left = f.layout == core::Layout::kAlignedLeft;
+    const bool right = f.layout == inermo::Layout::kAlignedRight;
+    const bool left = f.layout == inermo::Layout::kAlignedLeft;
     // Zo is drawn in screen pixels, so that its letter and index below the view are seen.
     s.reset_view();
     s.set_drawing_colour(11);
@@ -236,4 +236,4 @@ TEST(Figures, EveryTaskMatchesItsDrawingCommands) {
 }
 
 }  // namespace
-}  // namespace inermo::replay
+}  // namespace inermo::cli

@@ -8,7 +8,7 @@
 #include "formula_mode.h"
 #include "png_writer.h"
 
-namespace inermo::replay {
+namespace inermo::cli {
 namespace {
 
 namespace key = screen::key;
@@ -55,45 +55,23 @@ TEST(FormulaMode, ResultsAndErrors) {
     EXPECT_EQ(formula_outcome("10/(5-5)", *table), "ДЕЛЕНИЕ НА 0");
     // What the line editor does not admit never reaches the evaluator.
     EXPECT_EQ(formula_outcome("2 + 3, x", *table), " 5");
-    for (const char* bad : {"k=1", "a=", "a=-1", "a=1e5", "a:1", "a=."}) {
+    for (const char* bad : {"k=1", "a=", "a=-1", "a:1", "a=.", "a=1e39", "a=nan", "a=2x"}) {
+        error.clear();
         EXPECT_FALSE(parse_letter_values({bad}, error).has_value()) << bad;
+        EXPECT_NE(error.find(std::string("\"") + bad + "\""), std::string::npos) << error;
     }
+    EXPECT_NE(error.find("\"2x\" is not a number"), std::string::npos) << error;
+    parse_letter_values({"a=-1"}, error);
+    EXPECT_NE(error.find("negative"), std::string::npos) << error;
 }
 
-std::uint32_t read_u32(const std::string& s, std::size_t at) {
-    return (std::uint32_t(std::uint8_t(s[at])) << 24) |
-           (std::uint32_t(std::uint8_t(s[at + 1])) << 16) |
-           (std::uint32_t(std::uint8_t(s[at + 2])) << 8) | std::uint32_t(std::uint8_t(s[at + 3]));
-}
-
-TEST(PngWriter, PaletteImageWithStoredBlocks) {
-    // 300 x 300 indices need two stored blocks.
-    constexpr int kSide = 300;
-    std::vector<std::uint8_t> indices(kSide * kSide);
-    for (std::size_t i = 0; i < indices.size(); ++i) indices[i] = std::uint8_t(i % 16);
-    const std::array<std::uint32_t, 2> palette = {0x000000, 0xFF8000};
-    const std::string png = encode_palette_png(kSide, kSide, indices, palette);
-    ASSERT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1a\n"));
-    EXPECT_EQ(png.substr(12, 4), "IHDR");
-    EXPECT_EQ(read_u32(png, 16), std::uint32_t(kSide));
-    EXPECT_EQ(png.substr(33 + 4, 4), "PLTE");
-    EXPECT_EQ(read_u32(png, 33), 6U);
-    // The image data: zlib header, then the stored blocks hold every row behind its filter byte.
-    const std::size_t idat = 33 + 12 + 6;
-    EXPECT_EQ(png.substr(idat + 4, 4), "IDAT");
-    std::string raw;
-    std::size_t at = idat + 8 + 2;
-    for (bool last = false; !last;) {
-        last = png[at] == 1;
-        const std::size_t length = std::uint8_t(png[at + 1]) | (std::uint8_t(png[at + 2]) << 8);
-        raw += png.substr(at + 5, length);
-        at += 5 + length;
-    }
-    ASSERT_EQ(raw.size(), std::size_t((kSide + 1) * kSide));
-    EXPECT_EQ(raw[0], '\0');
-    EXPECT_EQ(std::uint8_t(raw[1 + 17]), 17 % 16);
-    EXPECT_EQ(png.substr(png.size() - 8, 4), "IEND");
+TEST(FormulaMode, ValuesInExponentForm) {
+    std::string error;
+    const auto table = parse_letter_values({"a=1e-4", "b=2.5E3", "c=5."}, error);
+    ASSERT_TRUE(table.has_value()) << error;
+    EXPECT_EQ(formula_outcome("a", *table), " .0001");
+    EXPECT_EQ(formula_outcome("b*c", *table), " 12500");
 }
 
 }  // namespace
-}  // namespace inermo::replay
+}  // namespace inermo::cli

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "screen.h"
-#include "utf8_length.h"
+#include "utf8.h"
 
-namespace inermo::core {
+namespace inermo {
 namespace {
 
 namespace key = screen::key;
@@ -139,7 +139,7 @@ TEST_F(EditOnScreen, CaretLeavesNoTraceAtTheEndOfAFullLine) {
         keys.push(key::character(key::kEnter));
         const std::string full(kLineLimit, '1');
         EXPECT_EQ(edit_line(screen, keys, full, prompt, 20, 7), full);
-        const auto caret_column = static_cast<std::size_t>(6 + utf8_length(prompt) + 59);
+        const auto caret_column = static_cast<std::size_t>(6 + host::utf8_length(prompt) + 59);
         EXPECT_EQ(row(21), std::string(caret_column, ' ') + "^") << prompt;
     }
 }
@@ -167,4 +167,4 @@ TEST_F(EditOnScreen, EmptyLineOnEnter) {
 }
 
 }  // namespace
-}  // namespace inermo::core
+}  // namespace inermo

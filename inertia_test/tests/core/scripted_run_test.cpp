@@ -6,7 +6,7 @@
 #include "replay_run.h"
 #include "student.h"
 
-namespace inermo::replay {
+namespace inermo::cli {
 namespace {
 
 using testing::dump_row;
@@ -42,7 +42,7 @@ TEST(ScriptedRun, TitleScreenAndHelp) {
     const Replay replay = replay_keys(
         "{shot:title}x1{left}{shot:title_keys}{enter}{shot:help}"
         "{enter}q{space}{shot:title_again}{esc}");
-    EXPECT_EQ(replay.result.end, core::RunEnd::kEscape);
+    EXPECT_EQ(replay.result.end, inermo::RunEnd::kEscape);
     EXPECT_EQ(replay.result.last_task, 0);
 
     const Capture& title = shot(replay, "title");
@@ -78,7 +78,7 @@ TEST(ScriptedRun, AllTasksRightAtTheFirstAttempt) {
     const Replay replay =
         replay_keys(" {shot:task1}" + first + "{enter}{shot:verdict} " + right_tasks(run, 2, 13) +
                     "{shot:report} {enter}{esc}x{shot:report_keys}!");
-    EXPECT_EQ(replay.result.end, core::RunEnd::kReportAcknowledged);
+    EXPECT_EQ(replay.result.end, inermo::RunEnd::kReportAcknowledged);
     EXPECT_EQ(replay.result.last_task, 14);
 
     const Capture& task1 = shot(replay, "task1");
@@ -86,7 +86,7 @@ TEST(ScriptedRun, AllTasksRightAtTheFirstAttempt) {
     EXPECT_EQ(dump_row(task1.text, 20), "      Jz=");
     const Capture& verdict = shot(replay, "verdict");
     EXPECT_EQ(dump_row(verdict.text, 20), "      Jz=" + first);
-    const float expected = core::rectangle_answer(1, run.rectangles[0]).expected;
+    const float expected = inermo::rectangle_answer(1, run.rectangles[0]).expected;
     EXPECT_EQ(dump_row(verdict.text, 22),
               "      Jz=" + screen::print_number_text(expected) + "Формула введена правильно.");
     EXPECT_EQ(dump_row(verdict.text, 23), "     Для продолжения нажмите ПРОБЕЛ");
@@ -110,7 +110,7 @@ TEST(ScriptedRun, ThreeWrongAttemptsAtTaskSeven) {
     keys += "{bs}2{enter} {shot:third}3{enter}{shot:last} {shot:failed} " + right_tasks(run, 8, 13);
     keys += "{shot:report}!";
     const Replay replay = replay_keys(keys);
-    EXPECT_EQ(replay.result.end, core::RunEnd::kReportAcknowledged);
+    EXPECT_EQ(replay.result.end, inermo::RunEnd::kReportAcknowledged);
 
     EXPECT_EQ(dump_row(shot(replay, "first").text, 18), "      Число оставшихся попыток: 2");
     // After a wrong attempt the line holds the last typed text and the verdict lines are blank.
@@ -151,7 +151,7 @@ TEST(ScriptedRun, EvaluatorErrorsUseTheAttempts) {
     EXPECT_EQ(dump_row(shot(replay, "task2").text, 20), "      Jy=");
     EXPECT_EQ(replay.result.scores.total, 12);
     EXPECT_EQ(replay.result.scores.simple_figures, 5);
-    EXPECT_EQ(replay.result.end, core::RunEnd::kEscape);
+    EXPECT_EQ(replay.result.end, inermo::RunEnd::kEscape);
 }
 
 TEST(ScriptedRun, SixWrongCentroidTriesSkipTheComplexTask) {
@@ -164,7 +164,7 @@ TEST(ScriptedRun, SixWrongCentroidTriesSkipTheComplexTask) {
             right_tasks(run, 12, 13);
     keys += "{shot:report}!";
     const Replay replay = replay_keys(keys);
-    EXPECT_EQ(replay.result.end, core::RunEnd::kReportAcknowledged);
+    EXPECT_EQ(replay.result.end, inermo::RunEnd::kReportAcknowledged);
 
     EXPECT_EQ(dump_row(shot(replay, "centroid").text, 20), "      Yцт=");
     // Row 18 also holds the side letter A further right.
@@ -190,7 +190,7 @@ TEST(ScriptedRun, SixWrongCentroidTriesSkipTheComplexTask) {
 
 TEST(ScriptedRun, DistanceStepsTakeEitherSignAndWaitUntilRight) {
     const testing::RunDimensions run = testing::dimensions_for_seed(kSeed);
-    const core::ComplexFigure& figure = run.complexes[0];
+    const inermo::ComplexFigure& figure = run.complexes[0];
     const std::array<std::string, 3> distances = testing::distance_formulas(figure);
     std::string keys =
         " " + right_tasks(run, 1, 10) + testing::answered(testing::centroid_formula(figure));
@@ -207,7 +207,7 @@ TEST(ScriptedRun, DistanceStepsTakeEitherSignAndWaitUntilRight) {
     EXPECT_EQ(dump_row(distance.text, 20), "      Формула:");
     const Capture& after = shot(replay, "after_wrong");
     EXPECT_TRUE(starts(dump_row(after.text, 11), "     стороны D. Расстояние (Z-Zo) = g"));
-    EXPECT_EQ(replay.result.end, core::RunEnd::kInputClosed);
+    EXPECT_EQ(replay.result.end, inermo::RunEnd::kInputClosed);
     EXPECT_EQ(replay.result.last_task, 11);
 }
 
@@ -215,7 +215,7 @@ TEST(ScriptedRun, DistanceStepsTakeEitherSignAndWaitUntilRight) {
 // and leaves nothing beside the verdict that follows it.
 TEST(ScriptedRun, SubStepErrorTextsLeaveNoTrace) {
     const testing::RunDimensions run = testing::dimensions_for_seed(kSeed);
-    const core::ComplexFigure& figure = run.complexes[0];
+    const inermo::ComplexFigure& figure = run.complexes[0];
     const std::string negative_base = "(0-8)^.5{enter}";
     std::string clear_line = "{end}";
     for (int i = 0; i < 8; ++i) clear_line += "{bs}";
@@ -245,7 +245,7 @@ TEST(ScriptedRun, SubStepErrorTextsLeaveNoTrace) {
 TEST(ScriptedRun, EscInTheMiddleEndsWithoutReport) {
     const testing::RunDimensions run = testing::dimensions_for_seed(kSeed);
     const Replay replay = replay_keys(" " + right_tasks(run, 1, 2) + "12{esc}{shot:never}");
-    EXPECT_EQ(replay.result.end, core::RunEnd::kEscape);
+    EXPECT_EQ(replay.result.end, inermo::RunEnd::kEscape);
     EXPECT_EQ(replay.result.last_task, 3);
     EXPECT_EQ(replay.result.scores.total, 13);
     ASSERT_EQ(replay.captures.size(), 1U);  // only "end": the mark behind Esc is never reached
@@ -273,11 +273,11 @@ TEST(ScriptedRun, ArbitraryKeysNeverStopTheProgram) {
         }
         const Replay replay = run_replay(seed * 1000.0, std::move(steps));
         // Enough keys to pass every task and wait at the final report for the "!".
-        EXPECT_EQ(replay.result.end, core::RunEnd::kInputClosed) << seed;
+        EXPECT_EQ(replay.result.end, inermo::RunEnd::kInputClosed) << seed;
         EXPECT_EQ(replay.result.last_task, 14) << seed;
         EXPECT_GE(replay.result.scores.total, 0) << seed;
     }
 }
 
 }  // namespace
-}  // namespace inermo::replay
+}  // namespace inermo::cli

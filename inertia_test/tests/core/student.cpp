@@ -13,27 +13,27 @@ RunDimensions dimensions_for_seed(double seed) {
     screen.randomize(screen.time_of_day());
     RunDimensions run;
     for (int task = 1; task <= 4; ++task) {
-        run.rectangles[task - 1] = core::choose_rectangle(screen, task);
+        run.rectangles[task - 1] = inermo::choose_rectangle(screen, task);
     }
-    for (int& radius : run.radii) radius = core::choose_circle_radius(screen);
-    for (core::DoubleFigure& figure : run.doubles) figure = core::choose_double_figure(screen);
+    for (int& radius : run.radii) radius = inermo::choose_circle_radius(screen);
+    for (inermo::DoubleFigure& figure : run.doubles) figure = inermo::choose_double_figure(screen);
     for (int task = 11; task <= 13; ++task) {
-        run.complexes[task - 11] = core::choose_complex_figure(screen, task);
+        run.complexes[task - 11] = inermo::choose_complex_figure(screen, task);
     }
     return run;
 }
 
-std::string centroid_formula(const core::ComplexFigure& f) {
+std::string centroid_formula(const inermo::ComplexFigure& f) {
     const std::string areas = "/(a*b+c*d+f*e)";
     if (f.task != 12) return "(a*b*b/2+c*d*(b+d/2)+f*e*(b+d+e/2))" + areas;
-    if (f.layout == core::Layout::kAlignedLeft) return "(a*b*a/2+c*d*c/2+f*e*f/2)" + areas;
+    if (f.layout == inermo::Layout::kAlignedLeft) return "(a*b*a/2+c*d*c/2+f*e*f/2)" + areas;
     if (f.j > f.p) return "(a*b*a/2+c*d*(a-c/2)+f*e*(a-f/2))" + areas;
     return "(a*b*(f-a/2)+c*d*(f-c/2)+f*e*f/2)" + areas;
 }
 
-std::array<std::string, 3> distance_formulas(const core::ComplexFigure& f) {
+std::array<std::string, 3> distance_formulas(const inermo::ComplexFigure& f) {
     if (f.task != 12) return {"g-b/2", "g-(b+d/2)", "g-(b+d+e/2)"};
-    if (f.layout == core::Layout::kAlignedLeft) return {"g-a/2", "g-c/2", "g-f/2"};
+    if (f.layout == inermo::Layout::kAlignedLeft) return {"g-a/2", "g-c/2", "g-f/2"};
     if (f.j > f.p) return {"g-a/2", "g-(a-c/2)", "g-(a-f/2)"};
     return {"g-(f-a/2)", "g-(f-c/2)", "g-f/2"};
 }
@@ -41,7 +41,7 @@ std::array<std::string, 3> distance_formulas(const core::ComplexFigure& f) {
 std::string right_formula(const RunDimensions& run, int task) {
     std::ostringstream formula;
     if (task <= 4) {
-        const core::RectangleDimensions r = run.rectangles[task - 1];
+        const inermo::RectangleDimensions r = run.rectangles[task - 1];
         if (task % 2 == 1) {
             formula << r.a << "*" << r.h << "^3/12";
         } else {
@@ -50,7 +50,7 @@ std::string right_formula(const RunDimensions& run, int task) {
     } else if (task <= 6) {
         formula << "(2*" << run.radii[task - 5] << ")^4*3.14/64";
     } else if (task <= 10) {
-        const core::DoubleFigure& d = run.doubles[task - 7];
+        const inermo::DoubleFigure& d = run.doubles[task - 7];
         const std::string outer = d.asks_jz ? "b^3*a/12" : "a^3*b/12";
         if (d.round_hole) {
             formula << outer << "-(2*c)^4*3.14/64";
@@ -72,7 +72,7 @@ std::string answered(const std::string& formula) {
 std::string right_task(const RunDimensions& run, int task) {
     std::string keys;
     if (task >= 11) {
-        const core::ComplexFigure& figure = run.complexes[task - 11];
+        const inermo::ComplexFigure& figure = run.complexes[task - 11];
         keys += answered(centroid_formula(figure));
         for (const std::string& distance : distance_formulas(figure)) keys += answered(distance);
     }

@@ -11,10 +11,10 @@ namespace inermo::testing {
 // The dimensions a run with the given seed draws, task by task. Keys never draw random numbers,
 // so these hold whatever the student types.
 struct RunDimensions {
-    std::array<core::RectangleDimensions, 4> rectangles;  // tasks 1-4
-    std::array<int, 2> radii{};                           // tasks 5, 6
-    std::array<core::DoubleFigure, 4> doubles;            // tasks 7-10
-    std::array<core::ComplexFigure, 3> complexes;         // tasks 11-13
+    std::array<inermo::RectangleDimensions, 4> rectangles;  // tasks 1-4
+    std::array<int, 2> radii{};                             // tasks 5, 6
+    std::array<inermo::DoubleFigure, 4> doubles;            // tasks 7-10
+    std::array<inermo::ComplexFigure, 3> complexes;         // tasks 11-13
 };
 
 RunDimensions dimensions_for_seed(double seed);
@@ -23,8 +23,8 @@ RunDimensions dimensions_for_seed(double seed);
 std::string right_formula(const RunDimensions& run, int task);
 
 // Complex tasks: the centroid formula and the three distance formulas, in letters.
-std::string centroid_formula(const core::ComplexFigure& figure);
-std::array<std::string, 3> distance_formulas(const core::ComplexFigure& figure);
+std::string centroid_formula(const inermo::ComplexFigure& figure);
+std::array<std::string, 3> distance_formulas(const inermo::ComplexFigure& figure);
 
 // Key script pieces: a formula ended by Enter, then Space for the verdict.
 std::string answered(const std::string& formula);

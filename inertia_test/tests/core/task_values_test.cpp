@@ -9,7 +9,7 @@
 #include "student.h"
 #include "task_catalogue.h"
 
-namespace inermo::core {
+namespace inermo {
 namespace {
 
 TEST(TaskValues, SimpleFigures) {
@@ -179,4 +179,4 @@ TEST(TaskValues, RandomDimensionsAndLetterFormulas) {
 }
 
 }  // namespace
-}  // namespace inermo::core
+}  // namespace inermo

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <thread>
+#include <vector>
 
 #include "pixel_fixture.h"
 
@@ -41,6 +42,62 @@ TEST_F(DrawingTest, LinesIncludeBothEndsInEitherDirection) {
               ".333333.\n"
               "........\n");
     EXPECT_EQ(screen.last_pixel(), (PixelPoint{1, 5}));
+}
+
+// The x of every lit pixel of one row, in order.
+std::vector<int> lit_in_row(const Screen& screen, int y) {
+    std::vector<int> xs;
+    for (int x = 0; x < kWidth; ++x) {
+        if (screen.pixel(x, y) != 0) xs.push_back(x);
+    }
+    return xs;
+}
+
+std::vector<int> run(int first, int last) {
+    std::vector<int> xs;
+    for (int x = first; x <= last; ++x) xs.push_back(x);
+    return xs;
+}
+
+// At an exact half the line keeps to the side of its first point: the arrow heads of the
+// figures are drawn so.
+TEST_F(DrawingTest, LinesTakeThePixelNearerTheFirstPointAtATie) {
+    screen.line({100, 100}, {97, 106}, 15);
+    EXPECT_EQ(region(screen, 96, 99, 6, 9),
+              "......\n"
+              "....F.\n"  // (100,100)
+              "....F.\n"  // (100,101)
+              "...F..\n"  // (99,102)
+              "...F..\n"
+              "..F...\n"  // (98,104)
+              "..F...\n"
+              ".F....\n"  // (97,106)
+              "......\n");
+
+    screen.clear_screen();
+    screen.line({140, 100}, {134, 103}, 15);
+    EXPECT_EQ(lit_in_row(screen, 100), run(139, 140));
+    EXPECT_EQ(lit_in_row(screen, 101), run(137, 138));
+    EXPECT_EQ(lit_in_row(screen, 102), run(135, 136));
+    EXPECT_EQ(lit_in_row(screen, 103), run(134, 134));
+
+    screen.clear_screen();
+    screen.line({200, 50}, {260, 71}, 15);
+    EXPECT_EQ(lit_in_row(screen, 50), run(200, 201));
+    EXPECT_EQ(lit_in_row(screen, 51), run(202, 204));
+    EXPECT_EQ(lit_in_row(screen, 52), run(205, 207));
+    EXPECT_EQ(lit_in_row(screen, 53), run(208, 210));
+}
+
+TEST_F(DrawingTest, TurtleStrokesFollowTheLineRule) {
+    screen.set_last_point({100, 100});
+    screen.draw("M97,106");
+    const std::string as_turtle = region(screen, 96, 99, 6, 9);
+    screen.clear_screen();
+    screen.line({100, 100}, {97, 106}, 15);
+    EXPECT_EQ(as_turtle, region(screen, 96, 99, 6, 9));
+    EXPECT_EQ(screen.pixel(100, 101), 15);
+    EXPECT_EQ(screen.pixel(99, 101), 0);
 }
 
 TEST_F(DrawingTest, BoxOutlineAndFilledBox) {
@@ -118,6 +175,24 @@ TEST_F(DrawingTest, LargeCircleReachesItsFourExtremes) {
             ASSERT_EQ(screen.pixel(440 - dx, 100 + dy), c) << dx << "," << dy;
             ASSERT_EQ(screen.pixel(440 + dx, 100 - dy), c) << dx << "," << dy;
         }
+    }
+}
+
+TEST_F(DrawingTest, LargeCircleTopAndBottomRows) {
+    screen.circle({440, 100}, 60, 7);
+    EXPECT_EQ(lit_in_row(screen, 56), run(432, 448));  // 17 pixels, unbroken
+    EXPECT_EQ(lit_in_row(screen, 144), run(432, 448));
+    for (const int y : {57, 143}) {
+        const std::vector<int> row = lit_in_row(screen, y);
+        ASSERT_FALSE(row.empty());
+        EXPECT_EQ(row.front(), 425) << y;
+        EXPECT_EQ(row.back(), 455) << y;
+    }
+    for (const int y : {58, 142}) {
+        const std::vector<int> row = lit_in_row(screen, y);
+        ASSERT_FALSE(row.empty());
+        EXPECT_EQ(row.front(), 421) << y;
+        EXPECT_EQ(row.back(), 459) << y;
     }
 }
 

@@ -37,6 +37,12 @@ TEST(NumberText, StandardSinglePrecisionForm) {
         {1e-7f, " .0000001"},
         {1e-8f, " 1E-08"},
         {3.4e38f, " 3.4E+38"},
+        // Below the normal range the value holds fewer digits; it prints as the shortest text
+        // that stands for it.
+        {1.0f / 9.99999968e37f, " 1E-38"},
+        {-1e-39f, "-1E-39"},
+        {1.17549435e-38f, " 1.175494E-38"},  // the smallest normal value
+        {1.4e-45f, " 1E-45"},                // the smallest value of all
     };
     for (const auto& c : cases) {
         EXPECT_EQ(number_text(c.value), c.text) << "value " << c.value;

@@ -54,14 +54,18 @@ TEST_F(TurtleTest, MovesPrefixesAndColours) {
          ".........\n.........\n.........\n.........\n....F....\n"
          ".....F...\n......F..\n.........\n.........\n",
          {6, 6}},
-        {"M+2,-1 m-2,+1",  // a signed x makes both relative; back over the same pixels
-         ".........\n.........\n.........\n.....FF..\n....F....\n"
+        {"M+2,-1 m-2,+1",  // a signed x makes both relative; each way keeps to its start at the tie
+         ".........\n.........\n.........\n.....FF..\n....FF...\n"
          ".........\n.........\n.........\n.........\n",
          {4, 4}},
         {"C4 R1 C12 D1",  // the second line's first pixel covers the first one's last
          ".........\n.........\n.........\n.........\n....4C...\n"
          ".....C...\n.........\n.........\n.........\n",
          {5, 5}},
+        {"D 1 0 R1",  // blanks inside a number are skipped too
+         ".........\n.........\n.........\n.........\n....F....\n"
+         "....F....\n....F....\n....F....\n....F....\n",
+         {5, 14}},
         {" r 2 ; d 1 x",  // blanks and unknown characters are skipped
          ".........\n.........\n.........\n.........\n....FFF..\n"
          "......F..\n.........\n.........\n.........\n",

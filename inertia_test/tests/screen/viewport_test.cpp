@@ -24,9 +24,19 @@ TEST_F(ViewportTest, WorldCoordinatesMapWithYUpwards) {
         PixelPoint pixel;
     };
     const Case cases[] = {
-        {{0, 0}, {450, 131}},   {{-20, 20}, {350, 31}}, {{20, -20}, {550, 231}},
-        {{1, 1}, {455, 126}},   {{-3, 2}, {435, 121}},  {{0.5, 0}, {453, 131}},  // 2.5 rounds up
+        {{0, 0}, {450, 131}},
+        {{-20, 20}, {350, 31}},
+        {{20, -20}, {550, 231}},
+        {{1, 1}, {455, 126}},
+        {{-3, 2}, {435, 121}},
         {{-30, 0}, {300, 131}},  // outside the view still maps; drawing there is clipped
+        // An exact half rounds to the even pixel counted from the view's corner: 107.5 to 108,
+        // 87.5 to 88, 92.5 to 92, 112.5 to 112.
+        {{1.5, 0}, {458, 131}},
+        {{-2.5, 0}, {438, 131}},
+        {{0, 1.5}, {450, 123}},
+        {{0, -2.5}, {450, 143}},
+        {{0.5, 0}, {452, 131}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(screen.to_pixel(c.world), c.pixel) << c.world.x << "," << c.world.y;

@@ -14,7 +14,7 @@ using testing::kTwoIBeamFormulas;
 double value_of(ColumnExercise& exercise, const char* expression) {
     const auto evaluation = exercise.evaluate(expression);
     EXPECT_TRUE(evaluation.ok()) << expression;
-    return vbscript::to_double(evaluation.value).value_or(NAN);
+    return buckra::script::to_double(evaluation.value).value_or(NAN);
 }
 
 TEST(Prompt, StandsInTheMiddleAndAnEmptySurnameChangesNothing) {
@@ -52,7 +52,7 @@ TEST(Task, SurnameShowsTheVariantsPictureValuesAndTheStack) {
     EXPECT_EQ(f.label10.caption, "Нагрузка P =  900 кН");
     EXPECT_EQ(f.label11.caption, "Длина стержня L =  4 м");
     EXPECT_EQ(f.label12.caption, "Коэфициент приведения длины M =  1");
-    EXPECT_EQ(f.label13.caption, "Требуемая площадь сечения F =  1125");
+    EXPECT_EQ(f.label13.caption, "Требуемая площадь сечения F =  112");
     EXPECT_FALSE(f.label1.visible || f.text1.visible || f.command1.visible);
     EXPECT_TRUE(f.frame1.visible && f.frame3.visible && f.frame5.visible && f.command10.visible);
     // Frames of 2775, 3135 and 1095 twips, stacked and centred.
@@ -313,7 +313,7 @@ TEST(FormulaRows, FourFormulasEvaluateNothingAndTheFifthEvaluatesAll) {
     EXPECT_FALSE(f.label8.visible);
     EXPECT_FALSE(run->section_values());
     EXPECT_EQ(f.label9.caption, first_help);
-    EXPECT_EQ(f.label13.caption, "Требуемая площадь сечения F =  1125");
+    EXPECT_EQ(f.label13.caption, "Требуемая площадь сечения F =  112");
 
     EXPECT_TRUE(run.enter_formula(4, kTwoIBeamFormulas[4]).messages.empty());
     ASSERT_TRUE(run->section_values());
@@ -341,12 +341,34 @@ TEST(FormulaRows, FourFormulasEvaluateNothingAndTheFifthEvaluatesAll) {
     EXPECT_EQ(f.rows[2].text4.text, "f(0)+f(1)");
 }
 
-TEST(FormulaRows, AFormulaWithAnEqualsSignIsCutAtTheNextRemovalOfValues) {
+// A formula may hold "=" of its own; only the value the program appends is
+// taken off again, at Ok and at every recalculation.
+TEST(FormulaRows, AFormulaHoldingAnEqualsSignSurvivesOkAndRecalculation) {
     ExerciseRun run(testing::codes_line({}));
     run.start(0);
-    run.enter_formula(0, "h(0)=12");
-    // The caption keeps what stands before the character that precedes "=".
-    EXPECT_EQ(run.caption(0), "C=h(0");
+    run.enter_formulas(kTwoIBeamFormulas);
+    const Reaction ok = run.enter_formula(0, "(1=1)+1");
+    EXPECT_TRUE(ok.messages.empty());
+    EXPECT_EQ(run.caption(0), "C=(1=1)+1");
+    // A profile change recalculates and shows the value beside it: True + 1 is 0.
+    EXPECT_TRUE(run->choose_profile(0, 2).messages.empty());
+    EXPECT_EQ(run.caption(0), "C=(1=1)+1 = 0");
+    EXPECT_TRUE(run->choose_profile(0, 1).messages.empty());
+    EXPECT_EQ(run.caption(0), "C=(1=1)+1 = 0");
+    ASSERT_TRUE(run->section_values());
+    EXPECT_EQ(run->section_values()->C, 0);
+
+    // A formula whose own end reads like a value, and a comparison as the last term.
+    EXPECT_TRUE(run.enter_formula(1, "h(1)/2 = 6 + 6").messages.empty());
+    EXPECT_TRUE(run->choose_profile(0, 2).messages.empty());
+    EXPECT_EQ(run.caption(1), "C1=h(1)/2 = 6 + 6 = 0");
+    // Opening the row again gives back the whole formula, and Ok keeps it.
+    run->press_edit(1);
+    EXPECT_EQ(run->form().rows[1].text4.text, "h(1)/2 = 6 + 6");
+    EXPECT_TRUE(run->press_edit(1).messages.empty());
+    EXPECT_EQ(run.caption(1), "C1=h(1)/2 = 6 + 6");
+    EXPECT_EQ(run.caption(0), "C=(1=1)+1");
+    EXPECT_FALSE(run->form().label8.caption.empty());
 }
 
 TEST(FormulaRows, CalculationErrorsAreReportedOnTheResultLine) {
@@ -408,8 +430,8 @@ TEST(WholeRun, RepeatedChoicesBringTheDeviationWithinFivePercent) {
 
     bool within = false;
     for (int step = 0; step < 30 && !within; ++step) {
-        // The caption shows the area in tenths of a square centimetre.
-        const double wanted_cm2 = std::floor(required_area(run->task())) / 10;
+        // The caption shows the area in square centimetres.
+        const double wanted_cm2 = std::floor(required_area(run->task()));
         int choice = static_cast<int>(items.size()) - 1;
         for (int k = 0; k < static_cast<int>(items.size()); ++k) {
             if (2 * std::stod(tables.ibeams[k].f) >= wanted_cm2) {

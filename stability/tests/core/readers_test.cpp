@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "course_data.h"
+#include "course_file.h"
 #include "course_fixture.h"
 #include "profile_tables.h"
 #include "variant_groups.h"
@@ -152,6 +155,88 @@ TEST(SchemePicture, IsTheVariantPlusOneAndMustBeAGif) {
               std::string::npos);
     folder.remove("zadania_buckra/10.gif");
     EXPECT_NE(check_scheme_picture(folder.path(), 9)->problem.find("не найден"), std::string::npos);
+}
+
+// A file far beyond its bound is refused before it is read: the sparse files
+// below would take a gigabyte of memory if they were.
+TEST(CourseFiles, AFileOverItsBoundIsRefusedNamingTheFileAndTheBound) {
+    CourseFolder folder;
+    folder.write_standard(testing::codes_line({}));
+    const std::string bound = std::to_string(kCourseTextBound);
+    for (const char* name : {"data.txt", "zadania_buckra/n.txt"}) {
+        SCOPED_TRACE(name);
+        CourseFolder big;
+        big.write_standard(testing::codes_line({}));
+        std::filesystem::resize_file(big.path() / name, kCourseTextBound + 1);
+        auto loaded = load_course_data(big.path());
+        ASSERT_TRUE(std::holds_alternative<DataError>(loaded));
+        const DataError& error = std::get<DataError>(loaded);
+        EXPECT_EQ(error.file, (big.path() / name).string());
+        EXPECT_NE(error.problem.find("слишком велик"), std::string::npos) << error.problem;
+        EXPECT_NE(error.problem.find(bound), std::string::npos) << error.problem;
+    }
+    // Exactly at the bound the file is read: the zeros padding it stand after its three lines.
+    std::filesystem::resize_file(folder.path() / "data.txt", kCourseTextBound);
+    EXPECT_TRUE(std::holds_alternative<ProfileTables>(read_profile_tables(folder.path())));
+
+    // A gigabyte picture whose header is right is still refused, by its size.
+    folder.write("zadania_buckra/3.gif", "GIF89a");
+    std::filesystem::resize_file(folder.path() / "zadania_buckra/3.gif", 1024 * 1024 * 1024);
+    const auto picture = check_scheme_picture(folder.path(), 2);
+    ASSERT_TRUE(picture.has_value());
+    EXPECT_NE(picture->message().find("3.gif: файл слишком велик"), std::string::npos);
+    EXPECT_NE(picture->problem.find(std::to_string(kSchemePictureBound)), std::string::npos);
+}
+
+TEST(CourseFiles, AFolderInPlaceOfAFileIsNamedAsSuch) {
+    CourseFolder folder;
+    folder.write_standard(testing::codes_line({}));
+    folder.remove("data.txt");
+    std::filesystem::create_directory(folder.path() / "data.txt");
+    auto loaded = load_course_data(folder.path());
+    ASSERT_TRUE(std::holds_alternative<DataError>(loaded));
+    EXPECT_NE(std::get<DataError>(loaded).problem.find("это не файл"), std::string::npos);
+}
+
+std::string utf16(std::string_view ascii, bool big_endian, bool mark) {
+    std::string out = mark ? (big_endian ? "\xFE\xFF" : "\xFF\xFE") : "";
+    for (char c : ascii) {
+        if (big_endian) out += '\0';
+        out += c;
+        if (!big_endian) out += '\0';
+    }
+    return out;
+}
+
+// UTF-16 text used to be read as Windows-1251 and blamed on a missing comma.
+TEST(CourseFiles, AUtf16OrUtf32FileGetsAMessageNamingItsEncoding) {
+    const std::string tables = "1,2,3,4,5,6,7,8,\n1,2,3,4,5,6,7,\n1,2,3,4,5,\n";
+    struct Case {
+        std::string bytes;
+        const char* encoding;
+    };
+    const Case cases[] = {
+        {utf16(tables, false, true), "UTF-16 LE"},
+        {utf16(tables, true, false), "UTF-16 BE"},
+        {std::string("\xFF\xFE\0\0"
+                     "1\0\0\0"
+                     ",\0\0\0",
+                     12),
+         "UTF-32 LE"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.encoding);
+        auto result = parse_profile_tables(c.bytes, "data.txt");
+        ASSERT_TRUE(std::holds_alternative<DataError>(result));
+        EXPECT_NE(std::get<DataError>(result).problem.find(c.encoding), std::string::npos)
+            << std::get<DataError>(result).problem;
+    }
+    CourseFolder folder;
+    folder.write_standard(utf16(testing::codes_line({}), false, true));
+    auto loaded = load_course_data(folder.path());
+    ASSERT_TRUE(std::holds_alternative<DataError>(loaded));
+    EXPECT_EQ(std::get<DataError>(loaded).file, (folder.path() / "zadania_buckra/n.txt").string());
+    EXPECT_NE(std::get<DataError>(loaded).problem.find("UTF-16 LE"), std::string::npos);
 }
 
 }  // namespace

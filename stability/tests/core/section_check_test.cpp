@@ -24,7 +24,7 @@ TEST(SectionCheck, SmallerMomentOfInertiaAndRefinementOfTheCoefficient) {
     EXPECT_TRUE(outcome.check->refined);
     EXPECT_NEAR(task.phi_a, 0.62512, 5e-6);
     EXPECT_EQ(outcome.check->result_line, "Ошибка расчета  11%");
-    EXPECT_EQ(outcome.check->area_caption, "Требуемая площадь сечения F =  799");
+    EXPECT_EQ(outcome.check->area_caption, "Требуемая площадь сечения F =  79");
 }
 
 TEST(SectionCheck, LargerI1TakesI2AndCutsThePercentTowardsMinusInfinity) {
@@ -63,7 +63,7 @@ TEST(SectionCheck, DeviationWithinFivePercentKeepsTheCoefficient) {
             EXPECT_NEAR(outcome.check->deviation, wanted, 1e-9);
             EXPECT_FALSE(outcome.check->refined);
             EXPECT_EQ(task.phi_a, 0.5);
-            EXPECT_EQ(outcome.check->area_caption, "Требуемая площадь сечения F =  1000");
+            EXPECT_EQ(outcome.check->area_caption, "Требуемая площадь сечения F =  100");
         }
     }
 }

@@ -108,9 +108,10 @@ TEST(TaskValues, CaptionsOfLoadLengthAndRequiredArea) {
     task.L = 5;
     EXPECT_EQ(load_caption(task), "Нагрузка P =  900 кН");
     EXPECT_EQ(length_caption(task), "Длина стержня L =  5 м");
-    EXPECT_EQ(required_area_caption(task), "Требуемая площадь сечения F =  1125");
+    // The area in cm²: 900 kN / 0.5 / 160000 kN/m² = 0.01125 m².
+    EXPECT_EQ(required_area_caption(task), "Требуемая площадь сечения F =  112");
     task.P = 800;
-    EXPECT_EQ(required_area_caption(task), "Требуемая площадь сечения F =  1000");
+    EXPECT_EQ(required_area_caption(task), "Требуемая площадь сечения F =  100");
 }
 
 TEST(TaskValues, SeededSourceRepeatsForOneSeedAndStaysInRange) {

@@ -47,6 +47,11 @@ constexpr Case kCases[] = {
     {"", "1+2 & 3", "33"},
     {"", "1 & 2+3", "15"},
     {"", "1<2 = True", "True"},
+    // "=>" and "=<" are other spellings of ">=" and "<=".
+    {"", "3 => 2", "True"},
+    {"", "2 =< 2", "True"},
+    {"", "1 =< 0", "False"},
+    {"", "2 => 3", "False"},
     {"", "Not 1=2", "True"},
     {"", "Not 0 And 0", "0"},
     {"", "1 Or 2 And 0", "1"},
@@ -85,10 +90,21 @@ constexpr Case kCases[] = {
     {"", "&H10000", "65536", 0, "Long"},
     {"", "&hFFFFFFFF", "-1", 0, "Long"},
     {"", "&O17", "15"},
-    {"", "&H100000000", "", 6},
+    // The Long suffix keeps the bits unsigned up to 32 of them.
+    {"", "&H8000&", "32768", 0, "Long"},
+    {"", "&hffff&", "65535", 0, "Long"},
+    {"", "&hffffffff&", "-1", 0, "Long"},
+    {"", "16 = &h10&", "True"},
+    {"", "&H10& + 1", "17", 0, "Long"},
+    // Literals beyond what a number can hold do not parse.
+    {"", "&H100000000", "", 1002},
+    {"", "&H100000000&", "", 1002},
+    {"", "1e309", "", 1031},
+    {"", "1.8e308", "", 1031},
+    {"", "1E400", "", 1031},
+    {"", "1E-400", "0"},
     {"", "1E308*10", "", 6},
     {"", "2^1024", "", 6},
-    {"", "1E400", "", 6},
     {"", "0/0", "", 6},
     {"", "1/0", "", 11},
     {"", "(-8)^(1/3)", "", 5},
@@ -150,6 +166,8 @@ constexpr Case kCases[] = {
     {"", "Round(1234.5678, 1)", "1234.6"},
     {"", "Round(9.995, 2)", "10"},
     {"", "Round(5, 2)", "5", 0, "Integer"},
+    {"", "Round(True)", "True", 0, "Boolean"},
+    {"", "Round(CSng(2.5))", "2", 0, "Single"},
     {"", "Round(1.5, -1)", "", 5},
     {"", "Sgn(-2.5)", "-1", 0, "Integer"},
     {"", "Sgn(0)", "0"},
@@ -171,6 +189,16 @@ constexpr Case kCases[] = {
     {"", "CLng(2.5)", "2", 0, "Long"},
     {"", "CLng(1E10)", "", 6},
     {"", "CStr(1/4)", "0.25", 0, "String"},
+    // Single: 7 digits, + - * stay Single beside an Integer, a Long makes a Double.
+    {"", "CSng(0.1)", "0.1", 0, "Single"},
+    {"", "CSng(1/3)", "0.3333333", 0, "Single"},
+    {"", "CSng(1) + 1", "2", 0, "Single"},
+    {"", "CSng(1) + 40000", "40001", 0, "Double"},
+    {"", "CSng(\"0.01\") + 0.01", "1.99999997764826E-02", 0, "Double"},
+    {"", "-CSng(2)", "-2", 0, "Single"},
+    {"", "CSng(3E38) * 10", "3.00000000549776E+39", 0, "Double"},
+    {"", "CSng(1E39)", "", 6},
+    {"", "CDbl(CSng(0.5))", "0.5", 0, "Double"},
     {"", "CBool(\"true\") And CBool(2)", "True"},
     {"", "Sqr()", "", 450},
     {"", "Sqr(1, 2)", "", 450},
@@ -185,9 +213,18 @@ constexpr Case kCases[] = {
     {"", ".5", "0.5"},
     {"", "1/3", "0.333333333333333"},
     {"", "-2/3", "-0.666666666666667"},
-    {"", "1E-05", "1E-05"},
+    // Plain decimal while at most 15 digits stand after the point.
+    {"", "1E-05", "0.00001"},
+    {"", "CStr(1E-05)", "0.00001"},
     {"", "0.0001", "0.0001"},
-    {"", "1.5e-7", "1.5E-07"},
+    {"", "1.5e-7", "0.00000015"},
+    {"", "CStr(5.6789E-5)", "0.000056789"},
+    {"", "CStr(-5.6789E-5)", "-0.000056789"},
+    {"", "CStr(5.6789E-11)", "0.000000000056789"},
+    {"", "CStr(5.6789E-12)", "5.6789E-12"},
+    {"", "1E-16", "1E-16"},
+    {"", "CStr(CSng(\"0.01\") + 0.01)", "1.99999997764826E-02"},
+    {"", "1/3/100", "3.33333333333333E-03"},
     {"", "1E+15", "1E+15"},
     {"", "1E14", "100000000000000"},
     {"", "123456789012345678", "1.23456789012346E+17"},
@@ -204,7 +241,23 @@ constexpr Case kCases[] = {
     {"", "\"3\"*\"4\"", "12"},
     {"", "\"a\"+1", "", 13},
     {"", "\"a\" & 1 & True", "a1True"},
-    {"", "1 < \"a\"", "True"},
+    // Text beside a number is read as a number, or is a type mismatch.
+    {"", "\"42\" = 42", "True"},
+    {"", "42 = \"42\"", "True"},
+    {"", "\" 5\" = 5", "True"},
+    {"", "\"+5\" = 5", "True"},
+    {"", "\"&hff\" = 255", "True"},
+    {"", "\"0\" < 30", "True"},
+    {"x = \"0\"", "x > 30", "False"},
+    {"", "\"2.5\" = 2.5", "True"},
+    {"", "\"abc\" = 5", "", 13},
+    {"", "\"\" = 5", "", 13},
+    {"", "\"abc\" > 5", "", 13},
+    {"", "5 > \"abc\"", "", 13},
+    {"", "\"abc\" = 5.5", "", 13},
+    {"", "1 < \"a\"", "", 13},
+    {"", "\"\" = zz", "True"},
+    {"", "\"&hff\" + 1", "256", 0, "Double"},
     {"", "\"b\" > \"a\"", "True"},
     {"", "\"A\" = \"a\"", "False"},
     {"", "-\"2\"", "-2", 0, "Double"},
@@ -245,23 +298,23 @@ class ExpressionTable : public ::testing::TestWithParam<Case> {};
 
 TEST_P(ExpressionTable, GivesTheLanguagesResult) {
     const Case& c = GetParam();
-    vbscript::ScriptContext context;
+    buckra::script::ScriptContext context;
     ASSERT_FALSE(context.add_code(kDeclaration));
     if (!c.setup.empty()) {
         auto setup_error = context.add_code(c.setup);
         ASSERT_FALSE(setup_error) << setup_error->message;
     }
-    vbscript::Evaluation result = context.evaluate(c.expression);
+    buckra::script::Evaluation result = context.evaluate(c.expression);
     if (c.error != 0) {
-        ASSERT_FALSE(result.ok()) << "got " << vbscript::to_cstr(result.value);
+        ASSERT_FALSE(result.ok()) << "got " << buckra::script::to_cstr(result.value);
         EXPECT_EQ(result.error->number, c.error) << result.error->message;
         EXPECT_FALSE(result.error->message.empty());
         return;
     }
     ASSERT_TRUE(result.ok()) << result.error->number << " " << result.error->message;
-    EXPECT_EQ(vbscript::to_cstr(result.value), c.text);
+    EXPECT_EQ(buckra::script::to_cstr(result.value), c.text);
     if (!c.type.empty()) {
-        EXPECT_EQ(vbscript::type_name(result.value), c.type);
+        EXPECT_EQ(buckra::script::type_name(result.value), c.type);
     }
 }
 

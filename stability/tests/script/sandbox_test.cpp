@@ -16,16 +16,16 @@ std::string repeated(std::string_view piece, std::size_t times) {
     return out;
 }
 
-int error_of(const vbscript::Evaluation& e) {
+int error_of(const buckra::script::Evaluation& e) {
     return e.ok() ? 0 : e.error->number;
 }
 
 TEST(Sandbox, ModerateNestingEvaluates) {
-    vbscript::ScriptContext context;
-    EXPECT_EQ(
-        vbscript::to_cstr(context.evaluate(repeated("(", 100) + "1" + repeated(")", 100)).value),
-        "1");
-    EXPECT_EQ(vbscript::to_cstr(context.evaluate(repeated("-", 100) + "2").value), "2");
+    buckra::script::ScriptContext context;
+    EXPECT_EQ(buckra::script::to_cstr(
+                  context.evaluate(repeated("(", 100) + "1" + repeated(")", 100)).value),
+              "1");
+    EXPECT_EQ(buckra::script::to_cstr(context.evaluate(repeated("-", 100) + "2").value), "2");
 }
 
 TEST(Sandbox, DeepNestingIsOutOfStackSpace) {
@@ -38,7 +38,7 @@ TEST(Sandbox, DeepNestingIsOutOfStackSpace) {
         repeated("Sqr(", kDeep / 8) + "1" + repeated(")", kDeep / 8),
         repeated("b(", kDeep / 2),
     };
-    vbscript::ScriptContext context;
+    buckra::script::ScriptContext context;
     for (const std::string& input : inputs) {
         EXPECT_EQ(error_of(context.evaluate(input)), 28) << input.substr(0, 20);
         auto error = context.execute_statement("x=" + input);
@@ -49,9 +49,9 @@ TEST(Sandbox, DeepNestingIsOutOfStackSpace) {
 
 TEST(Sandbox, LongOperatorChainsNeedNoDeepStack) {
     // 10000 terms, all evaluated without recursion.
-    vbscript::ScriptContext context;
-    EXPECT_EQ(vbscript::to_cstr(context.evaluate("1" + repeated("+1", 9999)).value), "10000");
-    EXPECT_EQ(vbscript::to_cstr(context.evaluate("2" + repeated("^1", 9999)).value), "2");
+    buckra::script::ScriptContext context;
+    EXPECT_EQ(buckra::script::to_cstr(context.evaluate("1" + repeated("+1", 9999)).value), "10000");
+    EXPECT_EQ(buckra::script::to_cstr(context.evaluate("2" + repeated("^1", 9999)).value), "2");
 }
 
 TEST(Sandbox, OverlongTextIsRefused) {
@@ -61,7 +61,7 @@ TEST(Sandbox, OverlongTextIsRefused) {
         repeated(" ", 70000) + "1",
         repeated("x", 70000),
     };
-    vbscript::ScriptContext context;
+    buckra::script::ScriptContext context;
     for (const std::string& input : inputs) {
         EXPECT_EQ(error_of(context.evaluate(input)), 1001);
         auto error = context.add_code(input);
@@ -71,15 +71,15 @@ TEST(Sandbox, OverlongTextIsRefused) {
 }
 
 TEST(Sandbox, OverlongNameIsRefused) {
-    vbscript::ScriptContext context;
+    buckra::script::ScriptContext context;
     EXPECT_EQ(error_of(context.evaluate(repeated("x", 256))), 1030);
     EXPECT_TRUE(context.evaluate(repeated("x", 255)).ok());
 }
 
 TEST(Sandbox, StringsStopGrowingAtTheBound) {
-    vbscript::ScriptContext context;
+    buckra::script::ScriptContext context;
     ASSERT_FALSE(context.add_code("s = \"" + repeated("a", 1000) + "\""));
-    std::optional<vbscript::ScriptError> error;
+    std::optional<buckra::script::ScriptError> error;
     for (int i = 0; i < 40 && !error; ++i) error = context.execute_statement("s = s & s");
     ASSERT_TRUE(error);
     EXPECT_EQ(error->number, 14);
@@ -87,9 +87,9 @@ TEST(Sandbox, StringsStopGrowingAtTheBound) {
 }
 
 TEST(Sandbox, VariablesTogetherHoldBoundedText) {
-    vbscript::ScriptContext context;
+    buckra::script::ScriptContext context;
     ASSERT_FALSE(context.add_code("s = \"" + repeated("a", 60000) + "\""));
-    std::optional<vbscript::ScriptError> error;
+    std::optional<buckra::script::ScriptError> error;
     int stored = 0;
     for (; stored < 1000 && !error; ++stored)
         error = context.execute_statement("v" + std::to_string(stored) + " = s");
@@ -101,20 +101,20 @@ TEST(Sandbox, VariablesTogetherHoldBoundedText) {
 }
 
 TEST(Sandbox, ArraysTogetherHoldBoundedElements) {
-    vbscript::ScriptContext context;
+    buckra::script::ScriptContext context;
     std::string declaration = "Dim a0(99999)";
     for (int i = 1; i < 11; ++i) declaration += ", a" + std::to_string(i) + "(99999)";
     auto error = context.add_code(declaration);
     ASSERT_TRUE(error);
     EXPECT_EQ(error->number, 7);
     // Declaring an array again replaces it rather than adding to the total.
-    vbscript::ScriptContext fresh;
+    buckra::script::ScriptContext fresh;
     for (int i = 0; i < 20; ++i) EXPECT_FALSE(fresh.add_code("Dim big(99999)")) << i;
 }
 
 TEST(Sandbox, NestedCallsHoldBoundedText) {
     // Each level keeps 59 copies of a long text on the operand stack.
-    vbscript::ScriptContext context;
+    buckra::script::ScriptContext context;
     ASSERT_FALSE(context.add_code("Dim m(" + repeated("0,", 58) + "0)"));
     ASSERT_FALSE(context.add_code("s = \"" + repeated("a", 60000) + "\""));
     std::string nested = "1";
@@ -123,7 +123,7 @@ TEST(Sandbox, NestedCallsHoldBoundedText) {
 }
 
 TEST(Sandbox, CallsTakeBoundedArguments) {
-    vbscript::ScriptContext context;
+    buckra::script::ScriptContext context;
     EXPECT_EQ(error_of(context.evaluate("b(" + repeated("1,", 70) + "1)")), 450);
 }
 

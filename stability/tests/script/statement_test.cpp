@@ -9,12 +9,12 @@
 
 namespace {
 
-using vbscript::ScriptContext;
+using buckra::script::ScriptContext;
 
 std::string value_text(ScriptContext& context, std::string_view expression) {
-    vbscript::Evaluation result = context.evaluate(expression);
+    buckra::script::Evaluation result = context.evaluate(expression);
     if (!result.ok()) return "error " + std::to_string(result.error->number);
-    return vbscript::to_cstr(result.value);
+    return buckra::script::to_cstr(result.value);
 }
 
 struct StatementCase {
@@ -115,11 +115,11 @@ TEST(ScriptContext, DeclaringAgainInLaterCodeStartsTheArrayAfresh) {
 TEST(ScriptContext, ValuesKeepTheirTypes) {
     ScriptContext context;
     ASSERT_FALSE(context.add_code("i = 7 : l = 70000 : d = 0.5 : s = \"x\" : t = True"));
-    EXPECT_EQ(context.evaluate("i").value, vbscript::Value::from_integer(7));
-    EXPECT_EQ(context.evaluate("l").value, vbscript::Value::from_long(70000));
-    EXPECT_EQ(context.evaluate("d").value, vbscript::Value::from_double(0.5));
-    EXPECT_EQ(context.evaluate("s").value, vbscript::Value::from_string("x"));
-    EXPECT_EQ(context.evaluate("t").value, vbscript::Value::from_boolean(true));
+    EXPECT_EQ(context.evaluate("i").value, buckra::script::Value::from_integer(7));
+    EXPECT_EQ(context.evaluate("l").value, buckra::script::Value::from_long(70000));
+    EXPECT_EQ(context.evaluate("d").value, buckra::script::Value::from_double(0.5));
+    EXPECT_EQ(context.evaluate("s").value, buckra::script::Value::from_string("x"));
+    EXPECT_EQ(context.evaluate("t").value, buckra::script::Value::from_boolean(true));
     EXPECT_TRUE(context.evaluate("nothing_yet").value.is_empty());
 }
 
@@ -139,7 +139,7 @@ TEST(ScriptContext, ReportsWhereTheErrorIs) {
     ScriptContext context;
     ASSERT_FALSE(context.add_code("DIM b(1)"));
     for (const Where& w : kWhere) {
-        vbscript::Evaluation result = context.evaluate(w.expression);
+        buckra::script::Evaluation result = context.evaluate(w.expression);
         ASSERT_FALSE(result.ok()) << w.expression;
         EXPECT_EQ(result.error->position, w.position) << w.expression;
         EXPECT_EQ(result.error->message, w.message) << w.expression;
@@ -157,28 +157,29 @@ TEST(ScriptContext, StillWorksAfterBeingMovedFrom) {
 }
 
 struct DoubleCase {
-    vbscript::Value value;
+    buckra::script::Value value;
     std::optional<double> expected;
 };
 
 TEST(Value, ToDoubleReadsNumbersAndNumericText) {
     const DoubleCase cases[] = {
-        {vbscript::Value(), 0.0},
-        {vbscript::Value::from_boolean(true), -1.0},
-        {vbscript::Value::from_integer(-3), -3.0},
-        {vbscript::Value::from_long(70000), 70000.0},
-        {vbscript::Value::from_double(2.5), 2.5},
-        {vbscript::Value::from_string(" 12.5 "), 12.5},
-        {vbscript::Value::from_string("-1e3"), -1000.0},
-        {vbscript::Value::from_string("&HFF"), 255.0},
-        {vbscript::Value::from_string(""), std::nullopt},
-        {vbscript::Value::from_string("1.2.3"), std::nullopt},
-        {vbscript::Value::from_string("inf"), std::nullopt},
-        {vbscript::Value::from_string("nan"), std::nullopt},
-        {vbscript::Value::from_string("0x10"), std::nullopt},
+        {buckra::script::Value(), 0.0},
+        {buckra::script::Value::from_boolean(true), -1.0},
+        {buckra::script::Value::from_integer(-3), -3.0},
+        {buckra::script::Value::from_long(70000), 70000.0},
+        {buckra::script::Value::from_double(2.5), 2.5},
+        {buckra::script::Value::from_string(" 12.5 "), 12.5},
+        {buckra::script::Value::from_string("-1e3"), -1000.0},
+        {buckra::script::Value::from_string("&HFF"), 255.0},
+        {buckra::script::Value::from_string(""), std::nullopt},
+        {buckra::script::Value::from_string("1.2.3"), std::nullopt},
+        {buckra::script::Value::from_string("inf"), std::nullopt},
+        {buckra::script::Value::from_string("nan"), std::nullopt},
+        {buckra::script::Value::from_string("0x10"), std::nullopt},
     };
     for (const DoubleCase& c : cases)
-        EXPECT_EQ(vbscript::to_double(c.value), c.expected) << vbscript::to_cstr(c.value);
+        EXPECT_EQ(buckra::script::to_double(c.value), c.expected)
+            << buckra::script::to_cstr(c.value);
 }
 
 }  // namespace

@@ -1,0 +1,190 @@
+#include "menu_screen.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+#include "about_screen.h"
+#include "caption_frame.h"
+#include "command_lines.h"
+#include "full_screen.h"
+#include "launch_plan.h"
+#include "menu_layout.h"
+#include "qt_geometry.h"
+#include "qt_text.h"
+#include "texts.h"
+#include "topic_label.h"
+#include "viewer_screen.h"
+#include "wrapping_button.h"
+
+namespace velmora::app {
+
+namespace {
+
+enum Button { kStart, kTheory, kExample, kAbout, kExit };
+
+}  // namespace
+
+MenuScreen::MenuScreen(std::string folder, Services services)
+    : QWidget(nullptr, Qt::FramelessWindowHint),
+      folder_(std::move(folder)),
+      services_(std::move(services)) {
+    setObjectName(QStringLiteral("Form1"));
+    group_ = new QWidget(this);
+    group_->setObjectName(QStringLiteral("Frame1"));
+    group_->resize(menu_design::kGroupWidth, menu_design::kGroupHeight);
+    build_topic_frame();
+    build_button_frame();
+    build_instruction_frame();
+    perekl(topic_buttons_enabled(state_));
+
+    viewer_ = new ViewerScreen(state_, folder_, this);
+    about_ = new AboutScreen(this);
+}
+
+void MenuScreen::build_topic_frame() {
+    auto* frame = new CaptionFrame(host::qt_text(texts::kTopicFrameTitle), group_);
+    frame->setObjectName(QStringLiteral("Frame4"));
+    frame->setGeometry(qt_rect(menu_design::kTopicFrame));
+    const std::vector<PxRect> places = topic_label_places();
+    const auto list = topics();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        auto* label = new TopicLabel(
+            host::qt_text(list[i].caption), [this, i] { choose_topic_at(i); }, frame);
+        label->setObjectName(host::qt_text(list[i].label));
+        label->setGeometry(qt_rect(places[i]));
+        labels_.push_back(label);
+    }
+}
+
+void MenuScreen::build_button_frame() {
+    auto* frame = new CaptionFrame(QString(), group_);
+    frame->setObjectName(QStringLiteral("Frame2"));
+    frame->setGeometry(qt_rect(menu_design::kButtonFrame));
+    QFont small = font();
+    small.setPixelSize(11);
+    for (std::size_t i = 0; i < buttons_.size(); ++i) {
+        const texts::ButtonText& text = texts::kMenuButtons[i];
+        auto* button = new WrappingButton(host::qt_text(text.caption), frame);
+        button->setObjectName(host::qt_text(text.name));
+        button->setToolTip(host::qt_text(text.tool_tip));
+        button->setFont(small);
+        button->setGeometry(qt_rect(menu_button_place(static_cast<int>(i))));
+        buttons_[i] = button;
+    }
+    connect(buttons_[kStart], &QPushButton::clicked, this, &MenuScreen::start_topic);
+    connect(buttons_[kTheory], &QPushButton::clicked, this, [this] { open_viewer(true); });
+    connect(buttons_[kExample], &QPushButton::clicked, this, [this] { open_viewer(false); });
+    connect(buttons_[kAbout], &QPushButton::clicked, this, &MenuScreen::open_about);
+    connect(buttons_[kExit], &QPushButton::clicked, this, &MenuScreen::vyhod);
+}
+
+void MenuScreen::build_instruction_frame() {
+    auto* frame = new CaptionFrame(host::qt_text(texts::kInstructionFrameTitle), group_);
+    frame->setObjectName(QStringLiteral("Frame3"));
+    frame->setGeometry(qt_rect(menu_design::kInstructionFrame));
+    QString lines;
+    for (std::string_view line : texts::kInstructionLines) {
+        if (!lines.isEmpty()) lines += QLatin1Char('\n');
+        lines += host::qt_text(line);
+    }
+    auto* label = new QLabel(lines, frame);
+    label->setObjectName(QStringLiteral("Label5"));
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setGeometry(qt_rect(menu_design::kInstructionText));
+}
+
+void MenuScreen::perekl(bool sost) {
+    for (Button button : {kStart, kTheory, kExample}) buttons_[button]->setEnabled(sost);
+}
+
+void MenuScreen::choose_topic_at(std::size_t index) {
+    const auto list = topics();
+    if (index >= list.size()) return;
+    choose_topic(state_, list[index]);
+    perekl(topic_buttons_enabled(state_));
+    for (std::size_t i = 0; i < labels_.size(); ++i) labels_[i]->show_selected(i == index);
+}
+
+void MenuScreen::start_topic() {
+    const QString title = host::qt_text(texts::kStartFailedTitle);
+    const auto report = [&](const std::string& text) {
+        services_.report_error(this, title, host::qt_text(text));
+    };
+    // The folder is looked at again at every start.
+    state_.probel = folder_.find(' ') != std::string::npos;
+#ifdef Q_OS_WIN
+    for (const CommandLine& line : start_commands(folder_, state_.tema).lines) {
+        if (!services_.start_command_line(line.text())) {
+            return report(failure_text({LaunchFault::missing, line.program}));
+        }
+    }
+#else
+    const auto find = [&](const char* name) {
+        return services_.find_program ? services_.find_program(QLatin1String(name)) : std::nullopt;
+    };
+    const LaunchPlan plan = plan_launch(folder_, state_.tema, {find("dosbox"), find("pcbasic")});
+    if (plan.failure) return report(failure_text(*plan.failure));
+    for (const ProcessStart& start : plan.starts) {
+        if (!services_.start_process(start)) {
+            return report(std::string(texts::kNotRunnableText) + start.program.string() +
+                          std::string(texts::kStartRefusedReason));
+        }
+    }
+#endif
+}
+
+void MenuScreen::open_viewer(bool teoria) {
+    if (state_.tema == 0) return;
+    state_.teoria = teoria;
+    viewer_->hide_until_loaded();
+    host::show_filling_screen(viewer_);
+    viewer_->raise();
+    viewer_->activateWindow();
+}
+
+void MenuScreen::open_about() {
+    if (!about_) about_ = new AboutScreen(this);
+    host::show_filling_screen(about_);
+    about_->raise();
+    about_->activateWindow();
+}
+
+void MenuScreen::vyhod() {
+    if (!services_.ask_yes_no(this, host::qt_text(texts::kExitTitle),
+                              host::qt_text(texts::kExitQuestion))) {
+        return;
+    }
+    // Started programs run on by themselves; only the screens go.
+    if (about_) about_->close();
+    viewer_->close();
+    close();
+}
+
+void MenuScreen::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    group_->setGeometry(qt_rect(menu_group_place(width(), height())));
+}
+
+void MenuScreen::paintEvent(QPaintEvent*) {
+    // A fixed single border around the screen, which has no title bar.
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+MenuScreen* open_menu(std::string folder, Services services) {
+    // Unhinted glyphs render markedly faster, and the menu's first paint is mostly text.
+    QFont font = QApplication::font();
+    font.setHintingPreference(QFont::PreferNoHinting);
+    QApplication::setFont(font);
+    auto* menu = new MenuScreen(std::move(folder), std::move(services));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    host::show_filling_screen(menu);
+    return menu;
+}
+
+}  // namespace velmora::app

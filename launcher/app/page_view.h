@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QList>
+#include <QRgb>
+#include <QString>
+#include <QWidget>
+#include <memory>
+
+#include "page_picture.h"
+
+namespace velmora::app {
+
+// The page picture of the viewer (`Picture1`): as tall as the page, moved inside the
+// clipping area, it draws only the rows in view straight from the indexed page. Rows
+// not yet decoded show "Подождите..." until they come; a page cut short shows its
+// notice below the rows that were read.
+class PageView : public QWidget {
+  public:
+    explicit PageView(QWidget* parent);
+
+    void set_page(std::shared_ptr<const PagePicture> page, const QString& cut_short_notice);
+    const PagePicture* page() const { return page_.get(); }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    std::shared_ptr<const PagePicture> page_;
+    QList<QRgb> colours_;
+    QString notice_;
+};
+
+}  // namespace velmora::app

@@ -1,0 +1,219 @@
+#include "page_picture.h"
+
+#include <gif_lib.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <system_error>
+#include <vector>
+
+#include "bounded_file.h"
+
+namespace velmora {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::uint32_t kWhite = 0xFFFFFFFF;
+// Rows decoded between two reports of progress: few enough reports for the screen,
+// often enough that a page scrolled past the decoded part fills in smoothly.
+constexpr int kRowsPerReport = 256;
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+struct GifCloser {
+    void operator()(GifFileType* gif) const {
+        int error = 0;
+        DGifCloseFile(gif, &error);
+    }
+};
+
+std::uint32_t argb(const GifColorType& colour) {
+    return 0xFF000000u | (std::uint32_t(colour.Red) << 16) | (std::uint32_t(colour.Green) << 8) |
+           std::uint32_t(colour.Blue);
+}
+
+}  // namespace
+
+// The open file and the decoder's place in it. The decoder never reads more than the
+// size that was checked, should the file grow meanwhile.
+struct PagePicture::Reader {
+    std::unique_ptr<std::FILE, FileCloser> file;
+    std::uintmax_t remaining = 0;
+    std::unique_ptr<GifFileType, GifCloser> gif;
+    int left = 0, top = 0, width = 0, height = 0;
+    bool interlaced = false;
+    std::uint8_t background = 0;
+
+    static int read(GifFileType* gif, GifByteType* into, int count) {
+        auto* self = static_cast<Reader*>(gif->UserData);
+        const std::size_t wanted = static_cast<std::size_t>(
+            std::min<std::uintmax_t>(self->remaining, std::uintmax_t(count)));
+        const std::size_t got = std::fread(into, 1, wanted, self->file.get());
+        self->remaining -= got;
+        return static_cast<int>(got);
+    }
+};
+
+std::variant<std::unique_ptr<PagePicture>, PageOpenFailure> PagePicture::open(const fs::path& file,
+                                                                              Progress progress) {
+    std::error_code error;
+    const auto status = fs::status(file, error);
+    if (error || !fs::is_regular_file(status)) return PageOpenFailure{PageOpenFault::missing};
+    const std::uintmax_t size = fs::file_size(file, error);
+    if (error) return PageOpenFailure{PageOpenFault::missing};
+    if (size > kPageFileBound)
+        return PageOpenFailure{PageOpenFault::too_large, size, kPageFileBound};
+    const std::string head = host::read_file_head(file, 6);
+    if (head != "GIF87a" && head != "GIF89a") return PageOpenFailure{PageOpenFault::not_a_picture};
+
+    std::unique_ptr<PagePicture> page(new PagePicture);
+    page->file_size_ = size;
+    page->file_time_ = fs::last_write_time(file, error);
+    page->reader_ = std::make_unique<Reader>();
+    Reader& reader = *page->reader_;
+    reader.file.reset(std::fopen(file.c_str(), "rb"));
+    if (!reader.file) return PageOpenFailure{PageOpenFault::missing};
+    reader.remaining = size;
+    int gif_error = 0;
+    reader.gif.reset(DGifOpen(&reader, &Reader::read, &gif_error));
+    GifFileType* gif = reader.gif.get();
+    if (!gif) return PageOpenFailure{PageOpenFault::not_a_picture};
+
+    // Up to the first picture; a transparent colour of it shows the page's white.
+    int transparent = NO_TRANSPARENT_COLOR;
+    for (bool at_picture = false; !at_picture;) {
+        GifRecordType type = UNDEFINED_RECORD_TYPE;
+        if (DGifGetRecordType(gif, &type) != GIF_OK) {
+            return PageOpenFailure{PageOpenFault::not_a_picture};
+        }
+        if (type == IMAGE_DESC_RECORD_TYPE) {
+            if (DGifGetImageDesc(gif) != GIF_OK)
+                return PageOpenFailure{PageOpenFault::not_a_picture};
+            at_picture = true;
+        } else if (type == EXTENSION_RECORD_TYPE) {
+            int code = 0;
+            GifByteType* block = nullptr;
+            if (DGifGetExtension(gif, &code, &block) != GIF_OK) {
+                return PageOpenFailure{PageOpenFault::not_a_picture};
+            }
+            GraphicsControlBlock control{};
+            if (code == GRAPHICS_EXT_FUNC_CODE && block &&
+                DGifExtensionToGCB(block[0], block + 1, &control) == GIF_OK) {
+                transparent = control.TransparentColor;
+            }
+            while (block) {
+                if (DGifGetExtensionNext(gif, &block) != GIF_OK) {
+                    return PageOpenFailure{PageOpenFault::not_a_picture};
+                }
+            }
+        } else {
+            return PageOpenFailure{PageOpenFault::not_a_picture};  // ends without a picture
+        }
+    }
+
+    const GifImageDesc& image = gif->Image;
+    reader.left = image.Left;
+    reader.top = image.Top;
+    reader.width = image.Width;
+    reader.height = image.Height;
+    reader.interlaced = image.Interlace;
+    page->width_ = std::max(gif->SWidth, image.Left + image.Width);
+    page->height_ = std::max(gif->SHeight, image.Top + image.Height);
+    const std::uint64_t pixels = std::uint64_t(page->width_) * std::uint64_t(page->height_);
+    if (page->width_ <= 0 || page->height_ <= 0 || reader.width <= 0 || reader.height <= 0) {
+        return PageOpenFailure{PageOpenFault::not_a_picture};
+    }
+    if (pixels > kPagePixelBound) {
+        return PageOpenFailure{PageOpenFault::too_many_pixels, pixels, kPagePixelBound};
+    }
+
+    page->palette_.fill(kWhite);
+    const ColorMapObject* map = image.ColorMap ? image.ColorMap : gif->SColorMap;
+    const int colours = map ? std::min(map->ColorCount, 256) : 0;
+    for (int i = 0; i < colours; ++i) page->palette_[std::size_t(i)] = argb(map->Colors[i]);
+    if (!map) page->palette_[0] = 0xFF000000u;  // no colours given: black on white
+    if (transparent >= 0 && transparent < 256) page->palette_[std::size_t(transparent)] = kWhite;
+    // What the picture leaves uncovered is white: a spare entry, else the transparent one.
+    reader.background = static_cast<std::uint8_t>(
+        colours < 256 ? colours : (transparent >= 0 ? transparent : gif->SBackGroundColor));
+    page->palette_[reader.background] = kWhite;
+
+    // Rows are aligned to four bytes, as the toolkit wants them for drawing in place.
+    page->stride_ = (std::size_t(page->width_) + 3) & ~std::size_t(3);
+    // Not cleared: only rows that are ready are ever read.
+    page->pixels_ =
+        std::make_unique_for_overwrite<std::uint8_t[]>(page->stride_ * std::size_t(page->height_));
+    page->progress_ = std::move(progress);
+    page->worker_ = std::jthread([raw = page.get()](std::stop_token stop) { raw->decode(stop); });
+    return page;
+}
+
+PagePicture::~PagePicture() {
+    worker_.request_stop();
+    if (worker_.joinable()) worker_.join();
+}
+
+void PagePicture::wait_for_rows(int rows) const {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return rows_ready() >= rows || state() != DecodeState::decoding; });
+}
+
+void PagePicture::publish(int rows, DecodeState state) {
+    {
+        const std::lock_guard lock(mutex_);
+        rows_ready_.store(rows, std::memory_order_release);
+        state_.store(state, std::memory_order_release);
+    }
+    changed_.notify_all();
+    if (progress_) progress_();
+}
+
+void PagePicture::decode(std::stop_token stop) {
+    Reader& reader = *reader_;
+    const auto fill_row = [&](int y) {
+        std::memset(pixels_.get() + stride_ * std::size_t(y), reader.background, stride_);
+    };
+    const auto picture_row = [&](int line) {
+        return pixels_.get() + stride_ * std::size_t(reader.top + line) + std::size_t(reader.left);
+    };
+    const bool covers_width = reader.left == 0 && reader.width == width_;
+
+    if (reader.interlaced) {
+        // Rows come in four passes; the page is ready only when all have come.
+        for (int y = 0; y < height_; ++y) fill_row(y);
+        constexpr int kStarts[] = {0, 4, 2, 1};
+        constexpr int kSteps[] = {8, 8, 4, 2};
+        for (int pass = 0; pass < 4; ++pass) {
+            for (int line = kStarts[pass]; line < reader.height; line += kSteps[pass]) {
+                if (stop.stop_requested()) return;
+                if (DGifGetLine(reader.gif.get(), picture_row(line), reader.width) != GIF_OK) {
+                    return publish(0, DecodeState::cut_short);
+                }
+            }
+        }
+        reader_.reset();
+        return publish(height_, DecodeState::complete);
+    }
+
+    int y = 0;
+    for (; y < reader.top; ++y) fill_row(y);
+    for (int line = 0; line < reader.height; ++line, ++y) {
+        if (stop.stop_requested()) return;
+        if (!covers_width) fill_row(y);
+        if (DGifGetLine(reader.gif.get(), picture_row(line), reader.width) != GIF_OK) {
+            reader_.reset();
+            return publish(y, DecodeState::cut_short);
+        }
+        if ((y + 1) % kRowsPerReport == 0) publish(y + 1, DecodeState::decoding);
+    }
+    for (; y < height_; ++y) fill_row(y);
+    reader_.reset();
+    publish(height_, DecodeState::complete);
+}
+
+}  // namespace velmora

@@ -1,0 +1,174 @@
+#include "page_picture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <variant>
+
+#include "gif_writer.h"
+#include "page_shelf.h"
+#include "temp_tree.h"
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TempTree;
+
+std::unique_ptr<PagePicture> opened(const fs::path& file) {
+    auto result = PagePicture::open(file, nullptr);
+    if (auto* failure = std::get_if<PageOpenFailure>(&result)) {
+        ADD_FAILURE() << "fault " << static_cast<int>(failure->fault);
+        return nullptr;
+    }
+    return std::move(std::get<0>(result));
+}
+
+PageOpenFault fault_of(const fs::path& file) {
+    auto result = PagePicture::open(file, nullptr);
+    EXPECT_TRUE(std::holds_alternative<PageOpenFailure>(result));
+    return std::holds_alternative<PageOpenFailure>(result) ? std::get<1>(result).fault
+                                                           : PageOpenFault::missing;
+}
+
+// The palette index a banded picture has at a pixel: the band, with its mark at the
+// column that follows the row.
+int banded_index(int x, int y, int width) {
+    const int band = testing::band_at_row(y);
+    return x == y % width ? (band + 1) % 4 : band;
+}
+
+TEST(PagePicture, DecodesEveryRowWithItsPalette) {
+    TempTree tree("pages");
+    const fs::path file = tree.root() / "page.gif";
+    ASSERT_TRUE(testing::write_banded_gif(file.string(), 37, 1500));
+    std::vector<int> reports;
+    auto result = PagePicture::open(file, [&] { reports.push_back(0); });
+    ASSERT_TRUE(std::holds_alternative<std::unique_ptr<PagePicture>>(result));
+    const auto& page = std::get<0>(result);
+    page->wait_for_rows(page->height());
+    EXPECT_EQ(page->state(), DecodeState::complete);
+    EXPECT_EQ(page->width(), 37);
+    EXPECT_EQ(page->height(), 1500);
+    EXPECT_EQ(page->rows_ready(), 1500);
+    EXPECT_EQ(page->stride() % 4, 0u);
+    EXPECT_GE(page->stride(), 37u);
+    for (int y = 0; y < 1500; ++y) {
+        for (int x = 0; x < 37; ++x) {
+            ASSERT_EQ(page->row(y)[x], banded_index(x, y, 37)) << x << "," << y;
+        }
+    }
+    // White, black, red, blue, and white for every unused entry.
+    EXPECT_EQ(page->palette()[0], 0xFFFFFFFFu);
+    EXPECT_EQ(page->palette()[1], 0xFF000000u);
+    EXPECT_EQ(page->palette()[2], 0xFFFF0000u);
+    EXPECT_EQ(page->palette()[3], 0xFF0000FFu);
+    EXPECT_EQ(page->palette()[200], 0xFFFFFFFFu);
+    EXPECT_GE(reports.size(), 2u);  // along the way and at the end
+}
+
+TEST(PagePicture, AFileCutOffKeepsTheRowsBeforeTheCut) {
+    TempTree tree("pages");
+    const fs::path file = tree.root() / "page.gif";
+    ASSERT_TRUE(testing::write_banded_gif(file.string(), 100, 3000));
+    fs::resize_file(file, fs::file_size(file) / 3);
+    const auto page = opened(file);
+    ASSERT_TRUE(page);
+    page->wait_for_rows(page->height());
+    EXPECT_EQ(page->state(), DecodeState::cut_short);
+    EXPECT_EQ(page->height(), 3000);
+    const int read = page->rows_ready();
+    EXPECT_GT(read, 500);
+    EXPECT_LT(read, 3000);
+    for (int y = read - 3; y < read; ++y) EXPECT_EQ(page->row(y)[50], banded_index(50, y, 100));
+    EXPECT_EQ(shown_height(*page), read + kCutShortNoticeHeight);
+}
+
+TEST(PagePicture, RefusesWhatIsNoPageBeforeReadingIt) {
+    TempTree tree("pages");
+    EXPECT_EQ(fault_of(tree.root() / "none.gif"), PageOpenFault::missing);
+    EXPECT_EQ(fault_of(tree.root()), PageOpenFault::missing);  // a folder
+    EXPECT_EQ(fault_of(tree.add_file("text.gif", "not a picture at all")),
+              PageOpenFault::not_a_picture);
+    EXPECT_EQ(fault_of(tree.add_file("empty.gif")), PageOpenFault::not_a_picture);
+    EXPECT_EQ(fault_of(tree.add_file("header.gif", "GIF89a\x10\x00")),
+              PageOpenFault::not_a_picture);
+    // A header and then the end: no picture in it.
+    EXPECT_EQ(
+        fault_of(tree.add_file("ends.gif", std::string("GIF89a\x01\x00\x01\x00\x00\x00\x00;", 14))),
+        PageOpenFault::not_a_picture);
+
+    // Over the size bound: refused by its size, without a byte read (the file is sparse).
+    const fs::path huge = tree.add_file("huge.gif", "GIF89a");
+    fs::resize_file(huge, kPageFileBound + 1);
+    auto result = PagePicture::open(huge, nullptr);
+    ASSERT_TRUE(std::holds_alternative<PageOpenFailure>(result));
+    EXPECT_EQ(std::get<1>(result).fault, PageOpenFault::too_large);
+    EXPECT_EQ(std::get<1>(result).size, kPageFileBound + 1);
+    EXPECT_EQ(std::get<1>(result).bound, kPageFileBound);
+
+    // A header that claims 65535 x 65535 pixels: refused before anything is allocated.
+    const std::string claim(
+        "GIF89a\xFF\xFF\xFF\xFF\x00\x00\x00"
+        ",\x00\x00\x00\x00\xFF\xFF\xFF\xFF\x00\x02\x00;",
+        27);
+    auto vast = PagePicture::open(tree.add_file("vast.gif", claim), nullptr);
+    ASSERT_TRUE(std::holds_alternative<PageOpenFailure>(vast));
+    EXPECT_EQ(std::get<1>(vast).fault, PageOpenFault::too_many_pixels);
+    EXPECT_EQ(std::get<1>(vast).size, 65535ull * 65535ull);
+}
+
+TEST(PageShelf, KeepsPagesUntilTheirFileChangesOrTheBudgetIsSpent) {
+    TempTree tree("pages");
+    const fs::path a = tree.root() / "a.gif";
+    const fs::path b = tree.root() / "b.gif";
+    ASSERT_TRUE(testing::write_banded_gif(a.string(), 100, 1000));
+    ASSERT_TRUE(testing::write_banded_gif(b.string(), 100, 1000));
+    const auto take = [](PageShelf& shelf, const fs::path& file) {
+        auto taken = shelf.take(file);
+        EXPECT_TRUE(std::holds_alternative<std::shared_ptr<const PagePicture>>(taken));
+        return std::holds_alternative<std::shared_ptr<const PagePicture>>(taken)
+                   ? std::get<0>(taken).get()
+                   : nullptr;
+    };
+
+    PageShelf shelf(nullptr);
+    const PagePicture* first = take(shelf, a);
+    take(shelf, b);
+    EXPECT_EQ(take(shelf, a), first);  // switching back: the same page, not read again
+    EXPECT_EQ(shelf.kept(), 2u);
+
+    ASSERT_TRUE(testing::write_banded_gif(a.string(), 100, 1200));
+    const PagePicture* changed = take(shelf, a);
+    ASSERT_TRUE(changed);
+    EXPECT_EQ(changed->height(), 1200);  // read afresh
+    EXPECT_EQ(shelf.kept(), 2u);
+
+    // Room for one page of 100 x 1000 only: the one taken longest ago goes.
+    PageShelf small(nullptr, 150 * 1000);
+    take(small, a);
+    take(small, b);
+    EXPECT_EQ(small.kept(), 1u);
+
+    auto missing = shelf.take(tree.root() / "none.gif");
+    EXPECT_TRUE(std::holds_alternative<PageOpenFailure>(missing));
+}
+
+TEST(PageTexts, NameTheFileAndTheBound) {
+    EXPECT_EQ(page_failure_text({PageOpenFault::missing}, "/k/pict/a.gif"),
+              "Не удается открыть страницу  /k/pict/a.gif");
+    EXPECT_EQ(page_failure_text({PageOpenFault::not_a_picture}, "/k/pict/a.gif"),
+              "Не удается открыть страницу  /k/pict/a.gif");
+    const std::string large =
+        page_failure_text({PageOpenFault::too_large, 40000000, kPageFileBound}, "/k/pict/a.gif");
+    EXPECT_TRUE(large.starts_with("Не удается открыть страницу  /k/pict/a.gif\n")) << large;
+    EXPECT_NE(large.find("40000000"), std::string::npos) << large;
+    EXPECT_NE(large.find(std::to_string(kPageFileBound)), std::string::npos) << large;
+    EXPECT_NE(cut_short_text("/k/pict/a.gif").find("/k/pict/a.gif"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace velmora
