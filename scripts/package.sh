@@ -19,7 +19,7 @@ packaging_tools=(
 echo "== package: installing what the build needs"
 bash scripts/setup.sh "${packaging_tools[@]}"
 
-build=build-package
+build="build-package"
 jobs=${JOBS:-$(nproc)}
 
 # Debian's hardening (fortify, stack protector, full RELRO, bind now); the

@@ -28,7 +28,7 @@ done
 
 bash scripts/package.sh
 # scripts/package.sh installed the checks' tools too (xdotool, lintian, the validators).
-build=build-package
+build="build-package"
 student_deb=$(ls "$build"/packages/${student}_*.deb)
 teacher_deb=$(ls "$build"/packages/${teacher}_*.deb)
 
@@ -48,8 +48,8 @@ xvfb_pid=
 velmora_pid=
 installed=no
 cleanup() {
-  [ -n "$velmora_pid" ] && kill "$velmora_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  if [ -n "$velmora_pid" ]; then kill "$velmora_pid" 2>/dev/null || true; fi
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
   if [ "$installed" = yes ]; then
     DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get purge -y -qq "$student" "$teacher" >/dev/null || true
   fi
@@ -69,11 +69,11 @@ step "menu entry, AppStream data and screenshots, as packed"
 dpkg-deb -x "$student_deb" "$work/student"
 desktop_files=("$work"/student/usr/share/applications/*.desktop)
 metainfo_files=("$work"/student/usr/share/metainfo/*.metainfo.xml)
-[ ${#desktop_files[@]} -eq 1 ] && [ -f "${desktop_files[0]}" ] || fail "no single menu entry"
-[ ${#metainfo_files[@]} -eq 1 ] && [ -f "${metainfo_files[0]}" ] || fail "no single AppStream file"
+if [ ${#desktop_files[@]} -ne 1 ] || [ ! -f "${desktop_files[0]}" ]; then fail "no single menu entry"; fi
+if [ ${#metainfo_files[@]} -ne 1 ] || [ ! -f "${metainfo_files[0]}" ]; then fail "no single AppStream file"; fi
 desktop-file-validate "${desktop_files[0]}"
 appstreamcli validate --no-net "${metainfo_files[0]}"
-for shot in $(grep -o '[^/]*\.png</image>' "${metainfo_files[0]}" | sed 's|</image>||'); do
+grep -o '[^/]*\.png</image>' "${metainfo_files[0]}" | sed 's|</image>||' | while read -r shot; do
   [ -s "$build/packaging/screenshots/$shot" ] || fail "screenshot $shot was not made"
 done
 
@@ -107,7 +107,8 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 [ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
+DISPLAY=":$(cat "$work/display")"
+export DISPLAY
 mkdir -p "$work/home" "$work/runtime"
 chmod 700 "$work/runtime"
 HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb \
