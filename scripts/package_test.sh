@@ -65,6 +65,13 @@ for tool in $teacher_tools; do
   fi
 done
 
+step "every file of the suite tree is packed"
+(cd "$work/plain" && find . ! -type d | sed 's|^\./||' | sort) >"$work/plain-files"
+dpkg-deb -c "$student_deb" | awk '{print $6}' | grep -v '/$' | sed 's|^\./usr/||' | sort \
+  >"$work/packed-files"
+unpacked=$(comm -23 "$work/plain-files" "$work/packed-files")
+[ -z "$unpacked" ] || fail "installed without the component suite, so in no package: $unpacked"
+
 step "menu entry, AppStream data and screenshots, as packed"
 dpkg-deb -x "$student_deb" "$work/student"
 desktop_files=("$work"/student/usr/share/applications/*.desktop)
