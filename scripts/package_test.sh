@@ -3,7 +3,8 @@
 # lintian), installs them on this machine, starts the installed launcher on a
 # private X server and the teacher's tool from the PATH, then removes them and
 # checks that nothing of theirs is left in /usr. Needs root (or sudo): it installs
-# into the system, so it refuses to run where the packages are installed already.
+# into the system, so it refuses to run where the packages are installed already
+# (on CI, where CI=true, it removes them first).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -22,7 +23,13 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 for package in "$student" "$teacher"; do
   if dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "installed"; then
-    fail "$package is installed on this machine already; remove it first (apt-get purge $package)"
+    # On CI's own machine it can only be left from an interrupted run.
+    if [ "${CI:-}" = true ]; then
+      echo "package test: removing $package, left from an earlier run"
+      DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get purge -y -qq "$package"
+    else
+      fail "$package is installed on this machine already; remove it first (apt-get purge $package)"
+    fi
   fi
 done
 
