@@ -22,7 +22,8 @@ if [ "$(id -u)" -ne 0 ]; then
   sudo_cmd=(sudo)
 fi
 for package in "$student" "$teacher"; do
-  if dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "installed"; then
+  status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
+  if [ -n "$status" ] && [ "$status" != not-installed ]; then
     # On CI's own machine it can only be left from an interrupted run.
     if [ "${CI:-}" = true ]; then
       echo "package test: removing $package, left from an earlier run"
