@@ -40,6 +40,7 @@ MenuScreen::MenuScreen(std::string folder, Services services)
     perekl(topic_buttons_enabled(state_));
 
     viewer_ = new ViewerScreen(state_, folder_, this);
+    viewer_->installEventFilter(this);
     about_ = new AboutScreen(this);
 }
 
@@ -141,9 +142,11 @@ void MenuScreen::open_viewer(bool teoria) {
     if (state_.tema == 0) return;
     state_.teoria = teoria;
     viewer_->hide_until_loaded();
-    host::show_filling_screen(viewer_);
+    viewer_->setGeometry(rect());
+    // Nothing behind the viewer may take the focus while it is shown.
+    group_->hide();
+    viewer_->show();
     viewer_->raise();
-    viewer_->activateWindow();
 }
 
 void MenuScreen::open_about() {
@@ -167,6 +170,17 @@ void MenuScreen::vyhod() {
 void MenuScreen::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     group_->setGeometry(qt_rect(menu_group_place(width(), height())));
+    viewer_->setGeometry(rect());
+}
+
+bool MenuScreen::eventFilter(QObject* watched, QEvent* event) {
+    // Not when the window system hides the whole screen (minimised): the viewer stays.
+    if (watched == viewer_ && event->type() == QEvent::Hide && !event->spontaneous()) {
+        // "Закрыть": the menu is there again with its topic still selected.
+        group_->show();
+        buttons_[state_.teoria ? kTheory : kExample]->setFocus();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void MenuScreen::paintEvent(QPaintEvent*) {
@@ -174,6 +188,13 @@ void MenuScreen::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::Dark));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    if (!viewer_prepared_) {
+        // Once the menu is on the screen, the viewer gets its styles, so that its first
+        // opening has only the page to show.
+        viewer_prepared_ = true;
+        QMetaObject::invokeMethod(
+            this, [this] { viewer_->ensurePolished(); }, Qt::QueuedConnection);
+    }
 }
 
 MenuScreen* open_menu(std::string folder, Services services) {

@@ -38,6 +38,7 @@ class MenuScreen : public QWidget {
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
   private:
@@ -53,6 +54,7 @@ class MenuScreen : public QWidget {
     std::array<QPushButton*, 5> buttons_{};
     ViewerScreen* viewer_ = nullptr;
     QPointer<AboutScreen> about_;
+    bool viewer_prepared_ = false;
 };
 
 // Creates the menu for the launcher's folder and shows it filling the screen; the

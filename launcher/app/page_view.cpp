@@ -20,8 +20,25 @@ void PageView::set_page(std::shared_ptr<const PagePicture> page, const QString& 
     page_ = std::move(page);
     notice_ = cut_short_notice;
     colours_.clear();
+    painted_ready_ = 0;
+    painted_state_ = DecodeState::decoding;
+    first_paint_ = true;
     if (page_) colours_ = QList<QRgb>(page_->palette().begin(), page_->palette().end());
     update();
+}
+
+void PageView::page_progressed() {
+    if (!page_) return;
+    const int ready = page_->rows_ready();
+    const DecodeState state = page_->state();
+    const QRect visible = visibleRegion().boundingRect();
+    // Only rows that come into view, or the end of decoding, change what is shown.
+    if (state != painted_state_ ||
+        visible.intersects(QRect(0, painted_ready_, width(), ready - painted_ready_))) {
+        update(visible);
+    }
+    painted_ready_ = ready;
+    painted_state_ = state;
 }
 
 void PageView::paintEvent(QPaintEvent* event) {
@@ -30,17 +47,27 @@ void PageView::paintEvent(QPaintEvent* event) {
     painter.fillRect(area, Qt::white);
     if (!page_) return;
 
+    if (first_paint_) {
+        // The page's first paint waits for the rows it shows, which are decoded while the
+        // rest of the screen is laid out and drawn; the rest follows in the background,
+        // and a later paint never waits.
+        first_paint_ = false;
+        page_->wait_for_rows(std::min(area.bottom() + 1, page_->height()));
+    }
     // Read once: rows below it are final, whatever the decoder does meanwhile.
     const int ready = page_->rows_ready();
     const DecodeState state = page_->state();
     const int top = std::max(area.top(), 0);
     const int bottom = std::min(area.bottom() + 1, ready);
-    if (bottom > top) {
-        // The rows in view, drawn in place without a copy of the page.
-        QImage rows(page_->row(top), page_->width(), bottom - top,
-                    static_cast<qsizetype>(page_->stride()), QImage::Format_Indexed8);
-        rows.setColorTable(colours_);
-        painter.drawImage(QPoint(0, top), rows);
+    // The rows in view, taken in place from the page; in slices, so that the colour
+    // copy the drawing makes of them stays small.
+    constexpr int kSliceRows = 64;
+    for (int from = top; from < bottom; from += kSliceRows) {
+        const int rows = std::min(kSliceRows, bottom - from);
+        QImage slice(page_->row(from), page_->width(), rows,
+                     static_cast<qsizetype>(page_->stride()), QImage::Format_Indexed8);
+        slice.setColorTable(colours_);
+        painter.drawImage(QPoint(0, from), slice);
     }
 
     const QRect below(0, ready, width(), height() - ready);

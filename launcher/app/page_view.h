@@ -11,15 +11,18 @@
 namespace velmora::app {
 
 // The page picture of the viewer (`Picture1`): as tall as the page, moved inside the
-// clipping area, it draws only the rows in view straight from the indexed page. Rows
-// not yet decoded show "Подождите..." until they come; a page cut short shows its
-// notice below the rows that were read.
+// clipping area, it draws only the rows in view straight from the indexed page. Its
+// first paint waits for the rows it shows; later, rows not yet decoded show
+// "Подождите..." until they come. A page cut short shows its notice below the rows
+// that were read.
 class PageView : public QWidget {
   public:
     explicit PageView(QWidget* parent);
 
     void set_page(std::shared_ptr<const PagePicture> page, const QString& cut_short_notice);
     const PagePicture* page() const { return page_.get(); }
+    // More rows are ready, or decoding has ended: repaints what that changes in view.
+    void page_progressed();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -28,6 +31,9 @@ class PageView : public QWidget {
     std::shared_ptr<const PagePicture> page_;
     QList<QRgb> colours_;
     QString notice_;
+    bool first_paint_ = true;
+    int painted_ready_ = 0;
+    DecodeState painted_state_ = DecodeState::decoding;
 };
 
 }  // namespace velmora::app

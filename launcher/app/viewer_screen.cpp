@@ -12,7 +12,6 @@
 #include "pages.h"
 #include "qt_geometry.h"
 #include "qt_text.h"
-#include "task_bar.h"
 #include "texts.h"
 #include "tree_mapping.h"
 #include "twips.h"
@@ -21,11 +20,13 @@
 namespace velmora::app {
 
 ViewerScreen::ViewerScreen(LauncherState& state, std::string folder, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint),
-      state_(state),
-      folder_(std::move(folder)) {
+    : QWidget(parent), state_(state), folder_(std::move(folder)) {
     setObjectName(QStringLiteral("Form3"));
-    host::keep_out_of_task_bar(this);
+    // Laid over the whole menu screen rather than a window of its own: it looks the
+    // same, and a second full-screen window would hold a second screen-sized buffer
+    // beside the page.
+    setAutoFillBackground(true);
+    hide();
 
     frame_ = new CaptionFrame(QString(), this);
     frame_->setObjectName(QStringLiteral("Frame1"));
@@ -97,6 +98,7 @@ void ViewerScreen::showEvent(QShowEvent* event) {
     if (event->spontaneous()) return;  // a window system re-show, not the menu's request
     frame_->set_caption(QString::fromStdString(state_.zagol));
     load_page();
+    close_button_->setFocus();
 }
 
 void ViewerScreen::resizeEvent(QResizeEvent* event) {
@@ -160,6 +162,10 @@ bool ViewerScreen::scroll_by_key(int key) {
 
 void ViewerScreen::switch_mode() {
     state_.teoria = !state_.teoria;
+    // Drawn now, over the page shown: reading the next one keeps the event loop busy
+    // for a moment. (Opened from the menu, the whole screen is still to be drawn.)
+    switch_button_->setText(host::qt_text(texts::kWaitCaption));
+    switch_button_->repaint();
     load_page();
 }
 
@@ -173,8 +179,6 @@ void ViewerScreen::show_problem(const QString& text) {
 
 void ViewerScreen::show_page(std::shared_ptr<const PagePicture> page, const QString& shown_path) {
     problem_->hide();
-    // The first paint waits only for the rows in view; the rest follows in the background.
-    page->wait_for_rows(std::min(page->height(), viewer_design::kPageArea.height));
     const int height = shown_height(*page);
     picture_->set_page(std::move(page), host::qt_text(cut_short_text(shown_path.toStdString())));
     picture_->resize(picture_->page()->width(), height);
@@ -195,8 +199,6 @@ void ViewerScreen::set_scroll(int value) {
 
 void ViewerScreen::load_page() {
     switch_button_->setText(host::qt_text(texts::kWaitCaption));
-    // Drawn now: reading a page keeps the event loop busy for a moment.
-    switch_button_->repaint();
     close_button_->show();
 
     const auto path = page_path(folder_, state_.tema, state_.teoria);
@@ -232,7 +234,7 @@ void ViewerScreen::page_progressed() {
                               host::px_to_twips(viewer_design::kPageArea.height), state_.shag);
         set_scroll(scroll_bar_->value());
     }
-    picture_->update();
+    picture_->page_progressed();
 }
 
 void ViewerScreen::place_page(int value) {

@@ -18,8 +18,9 @@ namespace velmora::app {
 class CaptionFrame;
 class PageView;
 
-// The theory and example page viewer. It reads the topic and the mode from the
-// launcher state it shares with the menu and loads the page each time it is shown.
+// The theory and example page viewer, shown over the whole menu screen. It reads the
+// topic and the mode from the launcher state it shares with the menu and loads the
+// page each time it is shown.
 class ViewerScreen : public QWidget {
   public:
     ViewerScreen(LauncherState& state, std::string folder, QWidget* parent);

@@ -138,10 +138,15 @@ std::variant<std::unique_ptr<PagePicture>, PageOpenFailure> PagePicture::open(co
     for (int i = 0; i < colours; ++i) page->palette_[std::size_t(i)] = argb(map->Colors[i]);
     if (!map) page->palette_[0] = 0xFF000000u;  // no colours given: black on white
     if (transparent >= 0 && transparent < 256) page->palette_[std::size_t(transparent)] = kWhite;
-    // What the picture leaves uncovered is white: a spare entry, else the transparent one.
-    reader.background = static_cast<std::uint8_t>(
-        colours < 256 ? colours : (transparent >= 0 ? transparent : gif->SBackGroundColor));
-    page->palette_[reader.background] = kWhite;
+    // What the picture leaves uncovered is white, in a spare entry or the transparent
+    // one; with every entry in use it is the file's own background colour.
+    if (colours < 256) {
+        reader.background = static_cast<std::uint8_t>(colours);
+    } else if (transparent >= 0 && transparent < 256) {
+        reader.background = static_cast<std::uint8_t>(transparent);
+    } else {
+        reader.background = static_cast<std::uint8_t>(gif->SBackGroundColor);
+    }
 
     // Rows are aligned to four bytes, as the toolkit wants them for drawing in place.
     page->stride_ = (std::size_t(page->width_) + 3) & ~std::size_t(3);

@@ -11,6 +11,7 @@
 #include "temp_tree.h"
 #include "topics.h"
 #include "viewer_screen.h"
+#include "wrapping_button.h"
 
 namespace velmora::app {
 
@@ -88,6 +89,25 @@ class MenuScreenTest : public QObject {
                 QVERIFY2(shows_plain(shown), qPrintable(shown->objectName()));
             }
         }
+    }
+
+    void theButtonCaptionsWrapOnlyBetweenWholeWords() {
+        ScriptedDesktop desktop;
+        MenuScreen menu("/nowhere", desktop.services());
+        menu.show();
+        const auto lines = [&](const char* name) {
+            auto* shown = dynamic_cast<WrappingButton*>(button(&menu, name));
+            return shown ? shown->caption_layout().lines : QStringList{QStringLiteral("?")};
+        };
+        QCOMPARE(lines("Command1"), QStringList{QStringLiteral("Начать")});
+        QCOMPARE(lines("Command3"),
+                 (QStringList{QStringLiteral("Пример"), QStringLiteral("выполнения...")}));
+        // "О" never stands on a line of its own.
+        QCOMPARE(lines("Command4"), QStringList{QStringLiteral("О программе...")});
+        QCOMPARE(lines("Command5"), QStringList{QStringLiteral("Выход")});
+        auto* about = dynamic_cast<WrappingButton*>(button(&menu, "Command4"));
+        const WrappingButton::CaptionLayout layout = about->caption_layout();
+        QVERIFY(QFontMetrics(layout.font).horizontalAdvance(layout.lines[0]) < about->width());
     }
 
     void exitAnsweredNoKeepsTheMenuAsItWas() {

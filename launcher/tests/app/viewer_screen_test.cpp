@@ -65,6 +65,7 @@ class ViewerScreenTest : public QObject {
     Opened open(const char* topic, const char* mode_button) {
         Opened opened{std::make_unique<MenuScreen>(tree_->folder(), ScriptedDesktop{}.services()),
                       nullptr, nullptr, nullptr};
+        opened.menu->resize(1024, 768);  // the menu fills the screen, and the viewer it
         opened.menu->show();
         QTest::mouseClick(opened.menu->findChild<QLabel*>(QLatin1String(topic)), Qt::LeftButton);
         QTest::mouseClick(button(opened.menu.get(), mode_button), Qt::LeftButton);
@@ -153,10 +154,16 @@ class ViewerScreenTest : public QObject {
     void closingReturnsToTheMenuAndReopeningStartsAtTheTop() {
         Opened o = open("Label2", "Command3");
         QCOMPARE(o.picture->size(), QSize(737, 600));
+        // Over the menu, nothing of the menu can be reached, not even by Tab.
+        QPushButton* example = o.menu->findChild<QPushButton*>(QStringLiteral("Command3"));
+        QCOMPARE(example->window(), o.viewer->window());
+        QVERIFY(!example->isVisible());
         o.scroll->setValue(300);
         QTest::mouseClick(button(o.viewer, "Command1"), Qt::LeftButton);
         QVERIFY(!o.viewer->isVisible());
         QVERIFY(o.menu->isVisible());
+        QVERIFY(example->isVisible());
+        QCOMPARE(o.menu->focusWidget(), example);  // the button that opened it
         QCOMPARE(o.menu->state().tema, 2u);
 
         QTest::mouseClick(button(o.menu.get(), "Command3"), Qt::LeftButton);

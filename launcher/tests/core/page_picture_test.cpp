@@ -1,5 +1,6 @@
 #include "page_picture.h"
 
+#include <gif_lib.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -68,6 +69,74 @@ TEST(PagePicture, DecodesEveryRowWithItsPalette) {
     EXPECT_EQ(page->palette()[3], 0xFF0000FFu);
     EXPECT_EQ(page->palette()[200], 0xFFFFFFFFu);
     EXPECT_GE(reports.size(), 2u);  // along the way and at the end
+}
+
+// A 4 x 2 picture with all 256 colours in its map, black first, and the file's
+// background colour 0: the page keeps every colour as the file gives it.
+bool write_full_palette_gif(const fs::path& file) {
+    GifColorType colours[256];
+    for (int i = 0; i < 256; ++i) {
+        colours[i] = {static_cast<GifByteType>(i), static_cast<GifByteType>(255 - i), 7};
+    }
+    colours[0] = {0, 0, 0};
+    int error = 0;
+    GifFileType* gif = EGifOpenFileName(file.c_str(), false, &error);
+    if (!gif) return false;
+    ColorMapObject* map = GifMakeMapObject(256, colours);
+    GifPixelType rows[2][4] = {{0, 1, 2, 255}, {0, 0, 128, 0}};
+    bool ok = map && EGifPutScreenDesc(gif, 4, 2, 8, 0, map) == GIF_OK &&
+              EGifPutImageDesc(gif, 0, 0, 4, 2, false, nullptr) == GIF_OK &&
+              EGifPutLine(gif, rows[0], 4) == GIF_OK && EGifPutLine(gif, rows[1], 4) == GIF_OK;
+    if (map) GifFreeMapObject(map);
+    return EGifCloseFile(gif, &error) == GIF_OK && ok;
+}
+
+TEST(PagePicture, KeepsAFullPaletteAsItIs) {
+    TempTree tree("pages");
+    const fs::path file = tree.root() / "full.gif";
+    ASSERT_TRUE(write_full_palette_gif(file));
+    const auto page = opened(file);
+    ASSERT_TRUE(page);
+    page->wait_for_rows(2);
+    ASSERT_EQ(page->state(), DecodeState::complete);
+    EXPECT_EQ(page->palette()[0], 0xFF000000u);  // black text stays black
+    EXPECT_EQ(page->palette()[1], 0xFF01FE07u);
+    EXPECT_EQ(page->palette()[255], 0xFFFF0007u);
+    EXPECT_EQ(page->row(0)[3], 255);
+    EXPECT_EQ(page->row(1)[2], 128);
+}
+
+// An interlaced 5 x 11 picture whose rows hold their own number, written in the
+// four passes' order (rows 0 and 8, then 4, then 2, 6 and 10, then the odd ones).
+bool write_interlaced_gif(const fs::path& file) {
+    GifColorType colours[16];
+    for (int i = 0; i < 16; ++i) colours[i] = {static_cast<GifByteType>(i * 16), 0, 0};
+    int error = 0;
+    GifFileType* gif = EGifOpenFileName(file.c_str(), false, &error);
+    if (!gif) return false;
+    ColorMapObject* map = GifMakeMapObject(16, colours);
+    bool ok = map && EGifPutScreenDesc(gif, 5, 11, 4, 0, map) == GIF_OK &&
+              EGifPutImageDesc(gif, 0, 0, 5, 11, true, nullptr) == GIF_OK;
+    for (int row : {0, 8, 4, 2, 6, 10, 1, 3, 5, 7, 9}) {
+        GifPixelType line[5];
+        for (GifPixelType& pixel : line) pixel = static_cast<GifPixelType>(row);
+        ok = ok && EGifPutLine(gif, line, 5) == GIF_OK;
+    }
+    if (map) GifFreeMapObject(map);
+    return EGifCloseFile(gif, &error) == GIF_OK && ok;
+}
+
+TEST(PagePicture, PutsTheRowsOfAnInterlacedPictureInPlace) {
+    TempTree tree("pages");
+    const fs::path file = tree.root() / "interlaced.gif";
+    ASSERT_TRUE(write_interlaced_gif(file));
+    const auto page = opened(file);
+    ASSERT_TRUE(page);
+    page->wait_for_rows(page->height());
+    ASSERT_EQ(page->state(), DecodeState::complete);
+    for (int y = 0; y < 11; ++y) {
+        for (int x = 0; x < 5; ++x) EXPECT_EQ(page->row(y)[x], y) << x << "," << y;
+    }
 }
 
 TEST(PagePicture, AFileCutOffKeepsTheRowsBeforeTheCut) {
