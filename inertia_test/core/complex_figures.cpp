@@ -12,6 +12,10 @@
 
 namespace inermo {
 
+bool about_y(const ComplexFigure& figure) {
+    return task_row(figure.task).asks == Asked::kJy;
+}
+
 ComplexDimensions complex_dimensions(const ComplexFigure& f) {
     return {float(2 * f.j), float(2 * f.k), float(2 * f.n),
             float(2 * f.o), float(2 * f.q), float(2 * f.p)};
@@ -26,7 +30,7 @@ ComplexFigure choose_complex_figure(screen::Screen& screen, int task) {
     figure.o = rnd(screen, 9 - figure.k) + 5;
     figure.p = rnd(screen, 5) + 7;
     figure.q = rnd(screen, 3) + 2;
-    if (task == 11) {
+    if (task_row(task).figure == Figure::kCentredStack) {
         figure.layout = Layout::kCentred;
     } else {
         figure.layout = rnd(screen, 20) % 2 == 1 ? Layout::kAlignedRight : Layout::kAlignedLeft;
@@ -51,7 +55,7 @@ bool right_with_wide_top(const ComplexFigure& f) {
 // Where the middles of the three parts lie, measured like the centroid from its reference axis.
 std::array<float, 3> part_middles(const ComplexFigure& figure) {
     const ComplexDimensions m = complex_dimensions(figure);
-    if (figure.task != 12) return {m.b / 2, m.b + m.d / 2, m.b + m.d + m.e / 2};
+    if (!about_y(figure)) return {m.b / 2, m.b + m.d / 2, m.b + m.d + m.e / 2};
     if (right_with_wide_bottom(figure)) return {m.a / 2, m.a - m.c / 2, m.a - m.f / 2};
     if (right_with_wide_top(figure)) return {m.f - m.a / 2, m.f - m.c / 2, m.f / 2};
     return {m.a / 2, m.c / 2, m.f / 2};
@@ -79,7 +83,7 @@ TaskSetup complex_final_answer(const ComplexFigure& figure, float g,
     const ComplexDimensions m = complex_dimensions(figure);
     auto sq = [](float x) { return x * x; };
     auto cube = [](float x) { return x * x * x; };
-    if (figure.task == 12) {
+    if (about_y(figure)) {
         return {cube(m.a) * m.b / 12 + cube(m.c) * m.d / 12 + cube(m.f) * m.e / 12 +
                     m.a * m.b * sq(distances[0]) + m.c * m.d * sq(distances[1]) +
                     m.f * m.e * sq(distances[2]),
@@ -186,7 +190,7 @@ void draw_complex_figure(screen::Screen& screen, const ComplexFigure& f) {
     screen.set_drawing_colour(screen::kLightCyan);
     screen.draw("nm-6,3m-6,-3bm-7,7u1r7g7r7u1bnr2r4d4l4u4");
     set_figure_view(screen);
-    if (f.task != 11) {
+    if (f.layout != Layout::kCentred) {
         const double x0 = reference_x(f);
         screen.line({x0, -20}, {x0, 20}, screen::kLightCyan);
         screen.draw("nm-3,6m+3,+6bm+3,-4f4ne4d3br3r4d4l4u4");
@@ -254,7 +258,7 @@ SubStepTry type_formula(TestRun& run, const std::string& last_typed, AnswerLabel
 }
 
 void draw_central_axis(screen::Screen& screen, const ComplexFigure& figure, float g) {
-    if (figure.task == 12) {
+    if (about_y(figure)) {
         const double x = reference_x(figure) + g;
         screen.line({x, -20}, {x, 20}, screen::kWhite);
         screen.set_drawing_colour(screen::kWhite);
@@ -270,7 +274,7 @@ void draw_central_axis(screen::Screen& screen, const ComplexFigure& figure, floa
 // False when the six tries are used up and the task is skipped.
 bool run_centroid_step(TestRun& run, const ComplexFigure& figure, float g) {
     screen::Screen& screen = run.screen;
-    const AnswerLabel prompt = figure.task == 12 ? kLabelZc : kLabelYc;
+    const AnswerLabel prompt = about_y(figure) ? kLabelZc : kLabelYc;
     std::string last_typed;
     for (int tries_left = 6;;) {
         tries_left -= 1;
@@ -279,15 +283,14 @@ bool run_centroid_step(TestRun& run, const ComplexFigure& figure, float g) {
             print_at(screen, 18, 6, "Вы не знаете элементарных понятий!");
             print_at(screen, 19, 6, "Для пропуска этого задания");
             print_at(screen, 20, 6, "Нажмите пробел");
-            run.scores.total -= 1;
+            count_failed_task(run.scores, figure.task);
             screen.wait_for_space();
-            run.scores.complex_figures -= 1;
             screen.reset_view();
             return false;
         }
         const SubStepTry attempt = type_formula(run, last_typed, prompt);
         // An evaluator error is a wrong try.
-        if (attempt.evaluated && is_accepted(attempt.value, g)) {
+        if (attempt.evaluated && is_accepted(attempt.value, g, Comparison::kRelative)) {
             print_at(screen, 18, 6, kRight);
             print_at(screen, 23, 6, kContinue);
             draw_central_axis(screen, figure, g);
@@ -312,28 +315,31 @@ bool run_centroid_step(TestRun& run, const ComplexFigure& figure, float g) {
 void run_distance_step(TestRun& run, const ComplexFigure& figure,
                        const std::array<float, 3>& sought) {
     screen::Screen& screen = run.screen;
-    const bool about_y = figure.task == 12;
+    const bool y_axis = about_y(figure);
     print_at(screen, 9, 6, "Для вычисления Jz введите             ");
-    if (about_y) print_at(screen, 9, 22, "y");
+    if (y_axis) print_at(screen, 9, 22, "y");
     constexpr std::array<std::string_view, 3> kSides = {"B", "D", "E"};
     constexpr std::array<std::string_view, 3> kSidesAboutY = {"A", "C", "F"};
     for (int k = 0; k < 3; ++k) {
         screen.set_text_colour(screen::kWhite);
         if (k == 0) {
             print_at(screen, 10, 6, "расстояние от оси Z до середины  ");
-            if (about_y) {
+            if (y_axis) {
                 print_at(screen, 10, 24, "Y");
                 print_at(screen, 11, 6, "стороны A. Расстояние (Y-Yo) = g");
             } else {
                 print_at(screen, 11, 6, "стороны B. Расстояние (Z-Zo) = g");
             }
         } else {
-            print_at(screen, 11, 14, about_y ? kSidesAboutY[k] : kSides[k]);
+            print_at(screen, 11, 14, y_axis ? kSidesAboutY[k] : kSides[k]);
         }
         std::string last_typed;
         for (;;) {
             const SubStepTry attempt = type_formula(run, last_typed, kLabelFormula);
-            if (attempt.evaluated && is_accepted(std::fabs(attempt.value), sought[k])) break;
+            if (attempt.evaluated &&
+                is_accepted(attempt.value, sought[k], Comparison::kRelativeMagnitude)) {
+                break;
+            }
             print_at(screen, 18, 6, kWrong);
             print_at(screen, 23, 6, kContinue);
             screen.wait_for_space();
@@ -358,7 +364,7 @@ void print_complex_dimensions(screen::Screen& screen, const ComplexFigure& figur
     screen.locate(5, 15);
     screen.print_formatted("D=##  E=##  F=##", {m.d, m.e, m.f});
     print_at(screen, 6, 15, "G = Zцт = 0");
-    if (figure.task == 12) print_at(screen, 6, 19, "Y");
+    if (about_y(figure)) print_at(screen, 6, 19, "Y");
 }
 
 void print_final_question(screen::Screen& screen, bool about_y) {
@@ -385,7 +391,8 @@ TaskSetup set_up_complex_task(TestRun& run, int task) {
     draw_grid_view(screen, GridAxes::kWithoutAxes);
     print_at(screen, 10, 6, "оси центра тяжести относительно   ");
     print_at(screen, 11, 6, "оси Zo.");
-    if (task == 12) print_at(screen, 11, 10, "Y");
+    const bool y_axis = task_row(task).asks == Asked::kJy;
+    if (y_axis) print_at(screen, 11, 10, "Y");
     print_letters_hint(screen);
 
     const ComplexFigure figure = choose_complex_figure(screen, task);
@@ -400,10 +407,10 @@ TaskSetup set_up_complex_task(TestRun& run, int task) {
     print_complex_dimensions(screen, figure);
 
     const float g = centroid_distance(figure);
-    if (!run_centroid_step(run, figure, g)) return {kSkippedTask, kLabelJz};
+    if (!run_centroid_step(run, figure, g)) return TaskSetup::closed();
     const std::array<float, 3> distances = side_distances(figure, g);
     run_distance_step(run, figure, distances);
-    print_final_question(screen, task == 12);
+    print_final_question(screen, y_axis);
     const TaskSetup setup = complex_final_answer(figure, g, distances);
     screen.reset_view();
     return setup;

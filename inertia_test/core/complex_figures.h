@@ -30,6 +30,9 @@ struct ComplexDimensions {
 
 ComplexDimensions complex_dimensions(const ComplexFigure& figure);
 
+// Whether the task asks about the vertical axis (centroid Zцт, Jy) rather than the horizontal one.
+bool about_y(const ComplexFigure& figure);
+
 // Draws the dimensions in their fixed order and, for tasks 12 and 13, the side the web and the
 // top flange are aligned on.
 ComplexFigure choose_complex_figure(screen::Screen& screen, int task);
@@ -54,7 +57,7 @@ std::array<std::string, 3> outline_traces(const ComplexFigure& figure);
 void draw_complex_figure(screen::Screen& screen, const ComplexFigure& figure);
 
 // The whole set-up of tasks 11-13 with the centroid and distance sub-steps. Six wrong centroid
-// tries skip the task: the total and complex counters are lowered and kSkippedTask returned.
+// tries close the task: it is counted as failed here and returned closed.
 TaskSetup set_up_complex_task(TestRun& run, int task);
 
 }  // namespace inermo

@@ -101,16 +101,15 @@ std::string edit_line(screen::Screen& screen, screen::KeySource& keys, std::stri
                 screen.print(visible ? "^" : " ");
                 shown = int(visible);
             }
-            key = screen.read_key();
+            key = screen.poll_key();
             if (!key.empty()) break;
-            // The polls up to the next switch would all find no key but for one that arrives
-            // meanwhile: wait for them at once, so that waiting costs next to nothing.
+            // This poll's idle pause and the polls up to the next switch would all find no key
+            // but for one that arrives meanwhile: wait for them at once, so that waiting costs
+            // one wake-up per switch of the caret.
             const int rest = caret.polls_until_switch() - 1;
-            if (rest > 0) {
-                keys.idle_for(std::chrono::duration_cast<std::chrono::milliseconds>(
-                    rest * screen::KeyQueue::kDefaultIdleWait));
-                for (int poll = 0; poll < rest; ++poll) caret.step();
-            }
+            keys.idle_for(std::chrono::duration_cast<std::chrono::milliseconds>(
+                (rest + 1) * screen::KeyQueue::kDefaultIdleWait));
+            for (int poll = 0; poll < rest; ++poll) caret.step();
         }
         switch (apply_key(line, key)) {
             case EditOutcome::kEscape:

@@ -31,12 +31,12 @@ void label_at(screen::Screen& screen, int row, int column, std::string_view lett
 TaskSetup rectangle_answer(int task, RectangleDimensions dimensions) {
     const auto a = static_cast<float>(dimensions.a);
     const auto h = static_cast<float>(dimensions.h);
-    if (task % 2 == 1) return {a * cube(h) / 12.0F, kLabelJz};
+    if (task_row(task).asks == Asked::kJz) return {a * cube(h) / 12.0F, kLabelJz};
     return {h * cube(a) / 12.0F, kLabelJy};
 }
 
 TaskSetup circle_answer(int task, int radius) {
-    return {round_hole_moment(radius), task == 5 ? kLabelJz : kLabelJy};
+    return {round_hole_moment(radius), task_row(task).asks == Asked::kJz ? kLabelJz : kLabelJy};
 }
 
 TaskSetup double_figure_answer(const DoubleFigure& figure) {
@@ -62,7 +62,7 @@ RectangleDimensions choose_rectangle(screen::Screen& screen, int task) {
     } while (p == 0 || q == 0 || p == q);
     const int larger = std::max(p, q);
     const int smaller = std::min(p, q);
-    if (task <= 2) return {larger, smaller};
+    if (task_row(task).figure == Figure::kWideRectangle) return {larger, smaller};
     return {smaller, larger};
 }
 
@@ -91,7 +91,7 @@ DoubleFigure choose_double_figure(screen::Screen& screen) {
 }
 
 void draw_rectangle_figure(screen::Screen& screen, int task) {
-    if (task <= 2) {
+    if (task_row(task).figure == Figure::kWideRectangle) {
         screen.draw(" C15 BM400,70 R120 D60 ND10 L120 ND10 NL10 U60 NL10");
         screen.draw(" BM-5,+1 NF NG D58 NE H BM+7,+7 NE NF R118 NH G");
         screen.filled_box({401, 71}, {519, 129}, screen::kBlue);
@@ -159,18 +159,20 @@ void draw_double_figure(screen::Screen& screen, const DoubleFigure& figure) {
 
 namespace {
 
-TaskSetup set_up_simple_task(TestRun& run, int task) {
+TaskSetup set_up_rectangle_task(TestRun& run, int task) {
     screen::Screen& screen = run.screen;
-    if (task <= 4) {
-        draw_rectangle_figure(screen, task);
-        const RectangleDimensions dimensions = choose_rectangle(screen, task);
-        screen.locate(5, 8);
-        screen.print("A =");
-        screen.print_number(float(dimensions.a), screen::NumberEnd::kNextZone);
-        screen.print("H =");
-        screen.print_number(float(dimensions.h), screen::NumberEnd::kLineEnd);
-        return rectangle_answer(task, dimensions);
-    }
+    draw_rectangle_figure(screen, task);
+    const RectangleDimensions dimensions = choose_rectangle(screen, task);
+    screen.locate(5, 8);
+    screen.print("A =");
+    screen.print_number(float(dimensions.a), screen::NumberEnd::kNextZone);
+    screen.print("H =");
+    screen.print_number(float(dimensions.h), screen::NumberEnd::kLineEnd);
+    return rectangle_answer(task, dimensions);
+}
+
+TaskSetup set_up_circle_task(TestRun& run, int task) {
+    screen::Screen& screen = run.screen;
     draw_circle_figure(screen);
     const int radius = choose_circle_radius(screen);
     const TaskSetup setup = circle_answer(task, radius);
@@ -204,8 +206,18 @@ TaskSetup set_up_double_task(TestRun& run) {
 
 TaskSetup set_up_task(TestRun& run, int task) {
     draw_task_screen_beginning(run.screen);
-    if (task <= 6) return set_up_simple_task(run, task);
-    if (task <= 10) return set_up_double_task(run);
+    switch (task_row(task).figure) {
+        case Figure::kWideRectangle:
+        case Figure::kTallRectangle:
+            return set_up_rectangle_task(run, task);
+        case Figure::kCircle:
+            return set_up_circle_task(run, task);
+        case Figure::kHoledRectangle:
+            return set_up_double_task(run);
+        case Figure::kCentredStack:
+        case Figure::kAlignedStack:
+            break;
+    }
     return set_up_complex_task(run, task);
 }
 

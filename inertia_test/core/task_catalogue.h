@@ -1,6 +1,7 @@
 #pragma once
 
 #include "task_setup.h"
+#include "task_table.h"
 #include "test_run.h"
 
 namespace inermo {
@@ -27,8 +28,8 @@ TaskSetup rectangle_answer(int task, RectangleDimensions dimensions);
 TaskSetup circle_answer(int task, int radius);
 TaskSetup double_figure_answer(const DoubleFigure& figure);
 
-// Draws the two random sides of tasks 1-4: both non-zero and different; A the larger for tasks 1
-// and 2, the smaller for tasks 3 and 4.
+// Draws the two random sides of tasks 1-4: both non-zero and different; A the larger for the wide
+// rectangle, the smaller for the tall one.
 RectangleDimensions choose_rectangle(screen::Screen& screen, int task);
 int choose_circle_radius(screen::Screen& screen);
 DoubleFigure choose_double_figure(screen::Screen& screen);

@@ -49,7 +49,7 @@ void run_attempts(TestRun& run, int task, const TaskSetup& setup) {
         } else {
             screen.print(setup.label);
             screen.print_number(result.value);
-            if (is_accepted(result.value, setup.expected)) {
+            if (is_accepted(result.value, setup.expected, task_row(task).comparison)) {
                 screen.println("Формула введена правильно.");
                 print_at(screen, 23, 6, kContinue);
                 screen.wait_for_space();
@@ -96,15 +96,13 @@ void show_final_report(screen::Screen& screen, const ScoreBoard& scores) {
     screen.locate(13, 20);
     screen.print_formatted("Ваша оценка по выполненым заданиям:###%",
                            {scores.total * 100 / kTaskCount}, true);
-    screen.locate(14, 20);
-    screen.print_formatted("   Оценка по простым фигурам      :###%",
-                           {scores.simple_figures * 100 / 6}, true);
-    screen.locate(15, 20);
-    screen.print_formatted("   Оценка по двойным фигурам      :###%",
-                           {scores.double_figures * 100 / 4}, true);
-    screen.locate(16, 20);
-    screen.print_formatted("   Оценка по сложным фигурам      :###%",
-                           {scores.complex_figures * 100 / 3}, true);
+    int row = 14;
+    for (const GroupRow& group : kGroups) {
+        screen.locate(row++, 20);
+        screen.print_formatted(
+            group.report_format,
+            {scores.of(group.group) * 100 / static_cast<float>(tasks_in(group.group))}, true);
+    }
     screen.set_text_colour(screen::kWhite);
     print_at(screen, 10, 20, "       ТЕСТ пройден полностью");
 }

@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the line editor as keys (a zero byte makes the next one a scan code)
-// and to the evaluator as a formula, raw and as edited, and checks what must always hold.
+// and to the evaluator as a formula, raw (as far as a line goes) and as edited, and checks what
+// must always hold.
 
 #include <cmath>
 #include <cstddef>
@@ -24,11 +25,15 @@ void check_evaluation(const inermo::Evaluation& result) {
     }
 }
 
+// A line holds at most 60 characters; the keys that edit one are a few times as many.
+constexpr std::size_t kLongestKeys = 4 * inermo::kLineLimit;
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size > kLongestKeys) return -1;  // longer inputs stay out of the corpus
     const std::string bytes(reinterpret_cast<const char*>(data), size);
-    check_evaluation(inermo::evaluate(bytes));
+    check_evaluation(inermo::evaluate(bytes.substr(0, inermo::kLineLimit)));
 
     inermo::EditLine line;
     for (std::size_t i = 0; i < size; ++i) {

@@ -212,11 +212,20 @@ void Screen::draw_cell_locked(int row, int column) {
     const std::uint8_t colour = cell_colours_[at];
     const int x0 = (column - 1) * kCellWidth;
     const int y0 = (row - 1) * kCellHeight;
+    // The cell is noted as changed once, not pixel by pixel: text is most of what is drawn.
+    bool changed = false;
     for (int gy = 0; gy < kGlyphHeight; ++gy) {
-        const auto line = static_cast<std::size_t>((y0 + gy) * kWidth + x0);
+        std::uint8_t* line = pixels_.data() + static_cast<std::size_t>((y0 + gy) * kWidth + x0);
+        const unsigned bits = glyph[gy];
         for (int gx = 0; gx < kGlyphWidth; ++gx) {
-            set_pixel_locked(line + gx, (glyph[gy] & (0x80 >> gx)) ? colour : std::uint8_t{kBlack});
+            const std::uint8_t value = (bits & (0x80U >> gx)) != 0 ? colour : std::uint8_t{kBlack};
+            changed |= line[gx] != value;
+            line[gx] = value;
         }
+    }
+    if (changed) {
+        note_changed_locked(x0, y0);
+        note_changed_locked(x0 + kCellWidth - 1, y0 + kCellHeight - 1);
     }
 }
 
@@ -408,10 +417,17 @@ void Screen::line(Point from, Point to, std::uint8_t colour, LineKind kind) {
             const int x2 = std::min(std::max(a.x, b.x), r.x2);
             const int y1 = std::max(std::min(a.y, b.y), r.y1);
             const int y2 = std::min(std::max(a.y, b.y), r.y2);
+            bool filled = false;
             for (int y = y1; y <= y2; ++y) {
+                std::uint8_t* row = pixels_.data() + static_cast<std::size_t>(y * kWidth);
                 for (int x = x1; x <= x2; ++x) {
-                    set_pixel_locked(static_cast<std::size_t>(y * kWidth + x), c);
+                    filled |= row[x] != c;
+                    row[x] = c;
                 }
+            }
+            if (filled) {
+                note_changed_locked(x1, y1);
+                note_changed_locked(x2, y2);
             }
             if (x1 <= x2 && y1 <= y2) blank_covered_cells_locked(x1, y1, x2, y2);
             break;
@@ -530,12 +546,17 @@ void Screen::flood_fill(Point start, std::uint8_t fill_colour, std::uint8_t bord
 
 // --- keyboard, time, random -------------------------------------------------------------------
 
-Key Screen::read_key() {
+Key Screen::poll_key() {
     Key k = keys_.poll();
     if (!k.empty()) return k;
     if (keys_.finished()) throw InputClosed();
-    keys_.idle();
     return {};
+}
+
+Key Screen::read_key() {
+    Key k = poll_key();
+    if (k.empty()) keys_.idle();
+    return k;
 }
 
 Key Screen::wait_key() {

@@ -171,6 +171,8 @@ class Screen {
     // Without waiting: empty when no key is waiting (then the key source idles ~2.5 ms, so that
     // polling loops do not spin). Throws InputClosed when the source has finished.
     Key read_key();
+    // The same without the idle pause, for a caller that waits its own way.
+    Key poll_key();
     // The next key, however long it takes; the wait sleeps until a key arrives (up to 100 ms a
     // time), so it costs next to no processor time. Throws InputClosed like read_key.
     Key wait_key();

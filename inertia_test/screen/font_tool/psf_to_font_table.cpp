@@ -14,10 +14,12 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "../cp866.h"
+#include "utf8.h"
 
 namespace {
 
@@ -35,14 +37,8 @@ std::uint32_t le32(const std::vector<std::uint8_t>& b, std::size_t at) {
 
 // Reads one UTF-8 sequence of a PSF2 Unicode table entry.
 char32_t utf8_at(const std::vector<std::uint8_t>& b, std::size_t& at) {
-    const std::uint8_t lead = b[at++];
-    int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
-    char32_t c = extra == 3   ? lead & 0x07
-                 : extra == 2 ? lead & 0x0F
-                 : extra == 1 ? lead & 0x1F
-                              : lead;
-    while (extra-- > 0 && at < b.size()) c = (c << 6) | (b[at++] & 0x3F);
-    return c;
+    const std::string_view bytes(reinterpret_cast<const char*>(b.data()), b.size());
+    return host::next_character(bytes, at);
 }
 
 std::optional<PsfFont> read_psf(const std::string& path) {

@@ -10,6 +10,7 @@
 #include "png_writer.h"
 #include "screen.h"
 #include "test_driver.h"
+#include "window_program.h"
 
 using inermo::app::key_for_press;
 using inermo::app::ScanCodeOrigin;
@@ -31,6 +32,7 @@ class ScreenWindowTest : public QObject {
     void test_ends_on_esc_and_window_close();
     void repaints_only_what_the_screen_changed();
     void follows_changes_made_by_the_test_thread();
+    void first_frame_shows_the_title();
     void replay_pictures_are_valid_png();
 };
 
@@ -69,6 +71,11 @@ void ScreenWindowTest::maps_keys_data() {
                                 << QByteArray();
     QTest::newRow("ctrl+a") << int(Qt::Key_A) << int(Qt::ControlModifier) << "\x01" << 38U << xkb
                             << QByteArray();
+    // Pasting keys reach the test as nothing: it has no clipboard.
+    QTest::newRow("ctrl+v") << int(Qt::Key_V) << int(Qt::ControlModifier) << "\x16" << 55U << xkb
+                            << QByteArray();
+    QTest::newRow("shift+insert") << int(Qt::Key_Insert) << int(Qt::ShiftModifier) << "" << 118U
+                                  << xkb << QByteArray();
     QTest::newRow("no scan codes")
         << 0x0424 << none << "ф" << 0U << ScanCodeOrigin::kNone << QByteArray();
     QTest::newRow("shift alone") << int(Qt::Key_Shift) << int(Qt::ShiftModifier) << "" << 50U << xkb
@@ -179,6 +186,30 @@ class PaintLog : public QObject {
     int count = 0;
 };
 
+// Looks at the first paint a window receives, then closes the window.
+class FirstPaint : public QObject {
+  public:
+    void watch(ScreenWindow* window) {
+        window_ = window;
+        window->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !seen) {
+            seen = true;
+            // "ТЕСТ" at row 8, column 39: the top bar of its first letter is white.
+            title_shown =
+                (window_->picture().pixel(38 * 8 + 2, 7 * 14 + 3) & 0xFFFFFFU) == 0xFFFFFFU;
+            QTimer::singleShot(0, window_, &QWidget::close);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+    bool seen = false;
+    bool title_shown = false;
+
+  private:
+    ScreenWindow* window_ = nullptr;
+};
+
 QRgb shown_at(ScreenWindow& window, QPoint screen_pixel) {
     const QPointF centre = window.widget_area(QRectF(screen_pixel, QSizeF(1, 1))).center();
     return window.grab().toImage().pixel(centre.toPoint()) & 0xFFFFFFU;
@@ -278,6 +309,18 @@ void ScreenWindowTest::follows_changes_made_by_the_test_thread() {
         for (int x = 9 * 8; x < 10 * 8; ++x) lit |= (window.picture().pixel(x, y) & 0xFFFFFFU) != 0;
     }
     QVERIFY(lit);
+}
+
+// The whole program: its window comes up with the title already drawn, so the first paint
+// shows it; closing the window then ends the run.
+void ScreenWindowTest::first_frame_shows_the_title() {
+    FirstPaint first;
+    const int status =
+        inermo::app::run_in_window(*qApp, [&](ScreenWindow& window, inermo::screen::Screen&,
+                                              inermo::screen::KeyQueue&) { first.watch(&window); });
+    QCOMPARE(status, 0);
+    QVERIFY(first.seen);
+    QVERIFY(first.title_shown);
 }
 
 void ScreenWindowTest::replay_pictures_are_valid_png() {

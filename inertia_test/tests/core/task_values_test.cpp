@@ -178,5 +178,29 @@ TEST(TaskValues, RandomDimensionsAndLetterFormulas) {
     EXPECT_EQ(holes.size(), 2U);
 }
 
+// The rows stand in task order, and the report's groups are 1-6, 7-10 and 11-13, as the help
+// screen's marks (7.69 % a task) and the final report's divisors assume.
+TEST(TaskTable, RowsAndGroups) {
+    for (int task = 1; task <= kTaskCount; ++task) EXPECT_EQ(task_row(task).number, task);
+    EXPECT_EQ(kTaskCount, 13);
+    EXPECT_EQ(tasks_in(TaskGroup::kSimple), 6);
+    EXPECT_EQ(tasks_in(TaskGroup::kDouble), 4);
+    EXPECT_EQ(tasks_in(TaskGroup::kComplex), 3);
+    struct Failed {
+        int task;
+        ScoreBoard after;
+    };
+    const Failed cases[] = {
+        {6, {12, 5, 4, 3}}, {7, {12, 6, 3, 3}}, {10, {12, 6, 3, 3}}, {11, {12, 6, 4, 2}}};
+    for (const Failed& c : cases) {
+        ScoreBoard scores;
+        count_failed_task(scores, c.task);
+        EXPECT_EQ(scores.total, c.after.total) << c.task;
+        EXPECT_EQ(scores.simple_figures, c.after.simple_figures) << c.task;
+        EXPECT_EQ(scores.double_figures, c.after.double_figures) << c.task;
+        EXPECT_EQ(scores.complex_figures, c.after.complex_figures) << c.task;
+    }
+}
+
 }  // namespace
 }  // namespace inermo

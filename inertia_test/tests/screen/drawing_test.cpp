@@ -326,6 +326,73 @@ TEST_F(DrawingTest, VersionStaysWhenNothingChanged) {
     EXPECT_EQ(screen.pixel(72, 285), 0);
 }
 
+// The listener hears, per operation, the smallest rectangle of the pixels it changed, and
+// nothing of operations that changed none.
+TEST_F(DrawingTest, ChangeListenerGetsTheChangedRectangle) {
+    std::vector<PixelRect> heard;
+    screen.set_change_listener([&](const PixelRect& r) { heard.push_back(r); });
+    struct Case {
+        const char* name;
+        std::function<void()> draw;
+        PixelRect changed;
+    };
+    const Case cases[] = {
+        {"filled box",
+         [this] {
+             screen.filled_box({10, 20}, {30, 25}, 4);
+         },
+         {10, 20, 30, 25}},
+        {"line",
+         [this] {
+             screen.line({100, 100}, {97, 106}, 15);
+         },
+         {97, 100, 100, 106}},
+        {"text",
+         [this] {
+             screen.locate(2, 3);
+             screen.print("AB");
+         },
+         {16, 14, 31, 27}},
+        {"circle",
+         [this] {
+             screen.circle({440, 100}, 60, 7);
+         },
+         {380, 56, 500, 144}},
+        {"clear", [this] { screen.clear_screen(); }, {0, 0, kWidth - 1, kHeight - 1}},
+    };
+    for (const auto& c : cases) {
+        heard.clear();
+        c.draw();
+        ASSERT_EQ(heard.size(), 1U) << c.name;
+        EXPECT_EQ(heard[0].x1, c.changed.x1) << c.name;
+        EXPECT_EQ(heard[0].y1, c.changed.y1) << c.name;
+        EXPECT_EQ(heard[0].x2, c.changed.x2) << c.name;
+        EXPECT_EQ(heard[0].y2, c.changed.y2) << c.name;
+    }
+    screen.locate(2, 3);
+    screen.print("AB");
+    heard.clear();
+    screen.filled_box({0, 0}, {5, 5}, 0);  // black on black
+    screen.locate(2, 3);
+    screen.print("AB");  // the same text again
+    EXPECT_TRUE(heard.empty());
+
+    // A region copy takes those pixels and leaves the rest of the frame as it was.
+    screen.filled_box({10, 20}, {30, 25}, 4);
+    Frame frame;
+    frame.pixels.fill(9);
+    screen.copy_region({10, 20, 30, 25}, frame);
+    EXPECT_EQ(frame.pixels[20 * kWidth + 10], 4);
+    EXPECT_EQ(frame.pixels[25 * kWidth + 30], 4);
+    EXPECT_EQ(frame.pixels[19 * kWidth + 10], 9);
+    EXPECT_EQ(frame.pixels[20 * kWidth + 31], 9);
+
+    screen.set_change_listener({});
+    heard.clear();
+    screen.filled_box({0, 0}, {5, 5}, 3);
+    EXPECT_TRUE(heard.empty());
+}
+
 TEST_F(DrawingTest, FramesCanBeCopiedWhileAnotherThreadDraws) {
     std::atomic<bool> stop{false};
     std::thread painter([this, &stop] {

@@ -54,6 +54,16 @@ TEST_F(KeysTest, ClosedSourceDeliversItsRestThenStopsTheProgram) {
     EXPECT_THROW(screen.wait_for_space(), InputClosed);
 }
 
+// The window comes up once the test has drawn its first screen and asks for a key.
+TEST(KeyQueue, TellsWhenTheReaderFirstAsks) {
+    KeyQueue keys;
+    EXPECT_FALSE(keys.wait_until_read(std::chrono::milliseconds(10)));
+    std::thread reader([&] { (void)keys.poll(); });
+    EXPECT_TRUE(keys.wait_until_read(std::chrono::seconds(10)));
+    reader.join();
+    EXPECT_TRUE(keys.wait_until_read(std::chrono::milliseconds(0)));
+}
+
 TEST_F(KeysTest, WaitsDropEveryOtherKey) {
     struct Case {
         std::vector<Key> keys;

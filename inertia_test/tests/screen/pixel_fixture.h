@@ -4,7 +4,13 @@
 
 #include "screen.h"
 
-namespace inermo::screen::testing {
+namespace inermo::testing {
+
+using screen::FixedClock;
+using screen::KeyQueue;
+using screen::kHeight;
+using screen::kWidth;
+using screen::Screen;
 
 // A screen region as text, one line per pixel row: "." for black, the colour's hex digit
 // otherwise. Fixtures written this way show the expected shape at a glance.
@@ -36,4 +42,4 @@ struct ScreenFixture {
     ScreenFixture() { screen.set_graphics_mode(); }
 };
 
-}  // namespace inermo::screen::testing
+}  // namespace inermo::testing

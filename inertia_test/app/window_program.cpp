@@ -1,0 +1,36 @@
+#include "window_program.h"
+
+#include <QApplication>
+#include <chrono>
+#include <thread>
+
+#include "full_screen.h"
+#include "screen_window.h"
+#include "test_driver.h"
+
+namespace inermo::app {
+
+int run_in_window(QApplication& application, const RunObserver& observer) {
+    screen::KeyQueue keys;
+    const screen::SystemClock clock;
+    screen::Screen screen(keys, clock);
+
+    std::thread test([&] {
+        run_test(screen, keys);
+        QMetaObject::invokeMethod(&application, &QApplication::quit, Qt::QueuedConnection);
+    });
+    // A test that cannot start within this time is shown as it stands.
+    keys.wait_until_read(std::chrono::seconds(2));
+    int status = 0;
+    {
+        ScreenWindow window(screen, keys);
+        host::show_full_screen(&window);
+        if (observer) observer(window, screen, keys);
+        status = QApplication::exec();
+    }
+    keys.close();
+    test.join();
+    return status;
+}
+
+}  // namespace inermo::app
