@@ -14,6 +14,8 @@ packages=(
   libgif-dev           # giflib: writes the course pages and scheme pictures
   libxcb1-dev          # X11 window states (full-screen windows kept out of the task bar)
   fonts-dejavu-core    # a font with Cyrillic letters for rendering the course pages
+  fonts-liberation     # Liberation Sans and Serif: the TrueType faces the screens' "Arial" and "Times New Roman" resolve to
+  libfontconfig-dev    # fontconfig: tensiq loads the font configuration ahead, while it connects to the display
   xvfb                 # an X server for the start-up benchmarks
 )
 # A caller may name further packages it needs (scripts/package.sh does).

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QWidget>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -19,13 +20,22 @@ xcb_connection_t* x11_connection() {
     return x11 != nullptr ? x11->connection() : nullptr;
 }
 
-xcb_atom_t atom_named(xcb_connection_t* x, const char* name) {
-    const auto length = static_cast<std::uint16_t>(std::strlen(name));
-    xcb_intern_atom_reply_t* reply =
-        xcb_intern_atom_reply(x, xcb_intern_atom(x, 0, length, name), nullptr);
-    const xcb_atom_t atom = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    std::free(reply);
-    return atom;
+// The atoms of the names, asked for together so that they cost one round trip.
+template <std::size_t N>
+std::array<xcb_atom_t, N> atoms_named(xcb_connection_t* x,
+                                      const std::array<const char*, N>& names) {
+    std::array<xcb_intern_atom_cookie_t, N> cookies{};
+    for (std::size_t i = 0; i < N; ++i) {
+        const auto length = static_cast<std::uint16_t>(std::strlen(names[i]));
+        cookies[i] = xcb_intern_atom(x, 0, length, names[i]);
+    }
+    std::array<xcb_atom_t, N> atoms{};
+    for (std::size_t i = 0; i < N; ++i) {
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(x, cookies[i], nullptr);
+        atoms[i] = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+        std::free(reply);
+    }
+    return atoms;
 }
 
 // A window manager reads the states a window starts with from its property when the
@@ -33,10 +43,11 @@ xcb_atom_t atom_named(xcb_connection_t* x, const char* name) {
 void ask_to_skip(QWidget* window) {
     xcb_connection_t* x = x11_connection();
     if (x == nullptr) return;
-    const xcb_atom_t skip[] = {atom_named(x, "_NET_WM_STATE_SKIP_TASKBAR"),
-                               atom_named(x, "_NET_WM_STATE_SKIP_PAGER")};
+    const std::array<xcb_atom_t, 3> atoms = atoms_named<3>(
+        x, {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER", "_NET_WM_STATE"});
+    const xcb_atom_t skip[] = {atoms[0], atoms[1]};
     xcb_change_property(x, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->winId()),
-                        atom_named(x, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32, 2, skip);
+                        atoms[2], XCB_ATOM_ATOM, 32, 2, skip);
     xcb_flush(x);
 }
 

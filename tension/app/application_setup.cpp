@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QStyleFactory>
 
+#include "design.h"
+
 namespace tensiq::app {
 
 void set_up_application() {
@@ -12,6 +14,8 @@ void set_up_application() {
         QApplication::setStyle(style);
     }
     QApplication::setQuitOnLastWindowClosed(false);
+    QFont::insertSubstitution(kSansFamily, QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(kSerifFamily, QStringLiteral("Liberation Serif"));
 }
 
 }  // namespace tensiq::app

@@ -1,40 +1,35 @@
 #include "design.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QPainter>
-#include <QScreen>
 #include <QStyleOptionButton>
 #include <QStylePainter>
-#include <algorithm>
 #include <cmath>
 
+#include "full_screen.h"
 #include "task_bar.h"
+#include "twips.h"
 
 namespace tensiq::app {
 
 QFont design_font(FontLook look) {
     QFont font;
     if (look.serif) {
-        font.setFamilies({"Times New Roman", "Liberation Serif", "Nimbus Roman", "DejaVu Serif"});
+        font.setFamilies({kSerifFamily, "Liberation Serif", "DejaVu Serif"});
         font.setStyleHint(QFont::Serif);
     } else {
-        font.setFamilies({"Arial", "Liberation Sans", "Nimbus Sans", "DejaVu Sans"});
+        font.setFamilies({kSansFamily, "Liberation Sans", "DejaVu Sans"});
         font.setStyleHint(QFont::SansSerif);
     }
     font.setPixelSize(static_cast<int>(std::lround(look.points * 96.0 / 72.0)));
+    // Drawn by the faces' own hinting onto whole pixels, as on the display the
+    // design was made for; it also spares the automatic hinter's analysis of
+    // every face and size at the first text painted.
+    font.setHintingPreference(QFont::PreferFullHinting);
     font.setBold(look.bold);
     font.setItalic(look.italic);
     font.setUnderline(look.underline);
     return font;
-}
-
-QString from_utf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::string to_utf8(const QString& text) {
-    return text.toUtf8().toStdString();
 }
 
 DesignButton::DesignButton(const QString& caption, const QString& object_name, QRect geometry,
@@ -70,7 +65,7 @@ FormWindow::FormWindow(const QString& object_name, int design_width, int design_
     // windows (IceWM's, by default) still show; the screen asks the window
     // manager itself to leave it out.
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    keep_out_of_task_bar(this);
+    host::keep_out_of_task_bar(this);
     setWindowTitle(QStringLiteral("tensiq"));
     QPalette colours = palette();
     colours.setColor(QPalette::Window, kScreenGreen);
@@ -82,17 +77,7 @@ FormWindow::FormWindow(const QString& object_name, int design_width, int design_
 }
 
 void FormWindow::show_screen() {
-    if (QGuiApplication::platformName() == QStringLiteral("offscreen")) {
-        show();
-    } else {
-        // Without a window manager the full-screen request alone is not honoured.
-        if (QScreen* display = screen()) {
-            setGeometry(display->geometry());
-        }
-        showFullScreen();
-        raise();
-        activateWindow();
-    }
+    host::show_full_screen(this);
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {
@@ -102,9 +87,8 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 
 void FormWindow::resizeEvent(QResizeEvent*) {
     // Centred on a larger display; pinned to the top left corner on a smaller one.
-    const int left = std::max(0, (width() - design_->width()) / 2);
-    const int top = std::max(0, (height() - design_->height()) / 2);
-    design_->move(left, top);
+    design_->move(host::centred_start(width(), design_->width()),
+                  host::centred_start(height(), design_->height()));
 }
 
 }  // namespace tensiq::app

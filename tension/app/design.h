@@ -6,7 +6,9 @@
 #include <QRect>
 #include <QString>
 #include <QWidget>
-#include <string_view>
+
+#include "exercise_design.h"
+#include "qt_text.h"
 
 namespace tensiq::app {
 
@@ -15,23 +17,15 @@ inline const QColor kButtonYellow{255, 255, 192};
 inline const QColor kHeadingRed{255, 0, 0};
 inline const QColor kSurnameGrey{192, 192, 192};
 
-inline constexpr int kDesignWidth = 798;
-inline constexpr int kDesignHeight = 606;
-
-struct FontLook {
-    double points = 8;
-    bool bold = true;
-    bool italic = false;
-    bool underline = false;
-    bool serif = false;
-};
+// The design's type faces. They resolve to their metric-compatible TrueType
+// twins (Liberation Sans and Liberation Serif), then to DejaVu, never to a Type 1
+// look-alike that the system's aliases may offer for them.
+inline const QString kSansFamily = QStringLiteral("Arial");
+inline const QString kSerifFamily = QStringLiteral("Times New Roman");
 
 // A font sized in pixels of a 96 dpi display, so that the design keeps its
 // proportions whatever the screen reports as its resolution.
 QFont design_font(FontLook look);
-
-QString from_utf8(std::string_view text);
-std::string to_utf8(const QString& text);
 
 // A push button in the screens' light yellow whose caption wraps onto two
 // lines when the button is narrower than the text.

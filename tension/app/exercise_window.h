@@ -2,20 +2,22 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
-#include <array>
 #include <optional>
+#include <vector>
 
 #include "design.h"
+#include "exercise_design.h"
 #include "exercise_run.h"
 #include "force_diagram_picture.h"
 #include "scheme_picture.h"
+#include "text_field.h"
 
 namespace tensiq::app {
 
-// The exercise screen: the message line, the input field, the scheme picture,
-// the question number, the error count, the verdict and the results area. It
-// shows the run's state and forwards the student's actions; it decides nothing.
+// The exercise screen, built from the core's design table: the message line, the
+// input field, the scheme picture, the question number, the error count, the
+// verdict and the results area. It shows the run's state and forwards the
+// student's actions; it decides nothing.
 class ExerciseWindow : public FormWindow {
     Q_OBJECT
   public:
@@ -26,7 +28,7 @@ class ExerciseWindow : public FormWindow {
     void render(const ExerciseScreen& state, const std::optional<BarScheme>& scheme,
                 bool with_input);
 
-    QPlainTextEdit* input_field() const { return input_; }
+    TextField* input_field() const { return input_; }
 
   signals:
     void surname_entered(const QString& text);
@@ -38,35 +40,18 @@ class ExerciseWindow : public FormWindow {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
-    void build_top();
-    void build_results();
+    QWidget* build(const DesignControl& control);
     void press_default_button();
-    QLineEdit* add_cell(const QString& name, QRect place, const QString& text, bool caption,
-                        Qt::Alignment alignment = Qt::AlignLeft);
-    QLabel* add_label(const QString& name, QRect place, const QString& text, bool red);
 
-    QPlainTextEdit* message_ = nullptr;       // Text9
-    QPlainTextEdit* input_ = nullptr;         // Text8
+    struct Built {
+        const DesignControl* control;
+        QWidget* widget;
+    };
+    std::vector<Built> built_;
+    TextField* input_ = nullptr;              // Text8
     DesignButton* surname_button_ = nullptr;  // Command3
     DesignButton* answer_button_ = nullptr;   // Command2
     SchemePicture* picture_ = nullptr;        // Pic1
-    QLabel* question_caption_ = nullptr;      // Label32
-    QLineEdit* question_number_ = nullptr;    // Text11
-    QLineEdit* surname_ = nullptr;            // Text10
-    QLineEdit* error_count_ = nullptr;        // Text5
-    QPlainTextEdit* verdict_ = nullptr;       // Text12
-
-    struct SegmentCells {
-        QLineEdit* equation = nullptr;
-        QLineEdit* near_formula = nullptr;
-        QLineEdit* far_formula = nullptr;
-        QLineEdit* near_value = nullptr;
-        QLineEdit* far_value = nullptr;
-        QLineEdit* largest_force = nullptr;
-        QLineEdit* area_formula = nullptr;
-    };
-    std::array<SegmentCells, 3> cells_{};
-    QLineEdit* elongation_ = nullptr;         // Text50
     ForceDiagramPicture* diagram_ = nullptr;  // Pic2
 };
 

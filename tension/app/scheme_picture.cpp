@@ -49,7 +49,7 @@ void SchemePicture::redraw() {
     for (const PlacedText& text : data_panel_texts(values_, in_red_)) {
         painter.setPen(to_qcolor(text.colour));
         painter.drawText(QRect(text.left, text.top, kDataPanelRight - text.left - 4, 16),
-                         Qt::AlignLeft | Qt::AlignTop, from_utf8(text.text));
+                         Qt::AlignLeft | Qt::AlignTop, host::qt_text(text.text));
     }
     if (!scheme_) {
         return;
@@ -68,7 +68,7 @@ void SchemePicture::redraw() {
         if (!marker.shown) {
             continue;
         }
-        const QString caption = from_utf8(marker.caption);
+        const QString caption = host::qt_text(marker.caption);
         // A marker is a label of one short line: 13 pixels high, so that the
         // force markers stop short of the arrow shafts below them.
         const QRect area(marker_left_pixel(marker), marker.top,

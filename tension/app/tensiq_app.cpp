@@ -15,17 +15,26 @@ TensiqApp::TensiqApp() {
         run_.leave_from_rules();
         show_current_screen();
     });
-    connect(&confirm_, &ExitConfirmation::yes_clicked, this, [this] {
+    // Closing a screen through the window system does what its own way out does.
+    connect(&rules_, &FormWindow::close_requested, &rules_, &RulesScreen::leave_clicked);
+}
+
+ExitConfirmation& TensiqApp::exit_confirmation() {
+    if (confirm_) {
+        return *confirm_;
+    }
+    confirm_ = std::make_unique<ExitConfirmation>();
+    connect(confirm_.get(), &ExitConfirmation::yes_clicked, this, [this] {
         run_.confirm_exit();
         show_current_screen();
     });
-    connect(&confirm_, &ExitConfirmation::no_clicked, this, [this] {
+    connect(confirm_.get(), &ExitConfirmation::no_clicked, this, [this] {
         run_.cancel_exit();
         show_current_screen();
     });
-    // Closing a screen through the window system does what its own way out does.
-    connect(&rules_, &FormWindow::close_requested, &rules_, &RulesScreen::leave_clicked);
-    connect(&confirm_, &FormWindow::close_requested, &confirm_, &ExitConfirmation::no_clicked);
+    connect(confirm_.get(), &FormWindow::close_requested, confirm_.get(),
+            &ExitConfirmation::no_clicked);
+    return *confirm_;
 }
 
 ExerciseWindow& TensiqApp::exercise_window() {
@@ -41,11 +50,11 @@ ExerciseWindow& TensiqApp::exercise_window() {
         show_current_screen();
     });
     connect(exercise_.get(), &ExerciseWindow::surname_entered, this, [this](const QString& text) {
-        run_.enter_surname(to_utf8(text));
+        run_.enter_surname(host::utf8_text(text));
         exercise_->render(run_.exercise_screen(), run_.scheme(), true);
     });
     connect(exercise_.get(), &ExerciseWindow::answer_submitted, this, [this](const QString& text) {
-        run_.submit_answer(to_utf8(text));
+        run_.submit_answer(host::utf8_text(text));
         after_answer();
     });
     return *exercise_;
@@ -62,7 +71,7 @@ void TensiqApp::after_answer() {
     }
     // The count of 5 and the verdict are on the screen while the box is open.
     QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
-                    from_utf8(kFifthErrorMessage), QMessageBox::Ok, exercise_.get());
+                    host::qt_text(kFifthErrorMessage), QMessageBox::Ok, exercise_.get());
     box.exec();
     run_.close_failure_message();
     show_current_screen();
@@ -83,10 +92,10 @@ void TensiqApp::show_current_screen() {
     if (screen == Screen::exercise) {
         shown = &exercise_window();
     } else if (screen == Screen::confirm) {
-        shown = &confirm_;
+        shown = &exit_confirmation();
     }
     shown->show_screen();
-    const std::array<FormWindow*, 3> screens = {&rules_, exercise_.get(), &confirm_};
+    const std::array<FormWindow*, 3> screens = {&rules_, exercise_.get(), confirm_.get()};
     for (FormWindow* other : screens) {
         if (other != nullptr && other != shown) {
             other->hide();

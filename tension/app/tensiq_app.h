@@ -23,7 +23,7 @@ class TensiqApp : public QObject {
     const ExerciseRun& run() const { return run_; }
     RulesScreen& rules_screen() { return rules_; }
     ExerciseWindow& exercise_window();
-    ExitConfirmation& exit_confirmation() { return confirm_; }
+    ExitConfirmation& exit_confirmation();
 
   signals:
     // The run is over: the program must end now.
@@ -35,9 +35,9 @@ class TensiqApp : public QObject {
 
     ExerciseRun run_;
     RulesScreen rules_;
-    // Built when first needed, so that the rules screen comes up without waiting for it.
+    // Built when first needed, so that the rules screen comes up without waiting for them.
     std::unique_ptr<ExerciseWindow> exercise_;
-    ExitConfirmation confirm_;
+    std::unique_ptr<ExitConfirmation> confirm_;
     bool ended_ = false;
 };
 

@@ -1,6 +1,7 @@
 // tensiq_key SURNAME            prints the scheme and the expected answer of every question
 // tensiq_key SURNAME QUESTION   reads formulas from standard input, one a line, and prints
 //                               the value each has for the scheme and whether it is right
+// tensiq_key --help | --version
 #include <charconv>
 #include <cstdio>
 #include <iostream>
@@ -13,13 +14,36 @@
 #include "formula.h"
 #include "questions.h"
 
+namespace tensiq::cli {
 namespace {
-
-using namespace tensiq;
 
 constexpr std::string_view kUsage =
     "usage: tensiq_key SURNAME            the scheme and the answer key of a surname\n"
     "       tensiq_key SURNAME QUESTION   judge formulas read from standard input (one a line)\n";
+
+// In the form help2man reads: usage, description, options.
+constexpr std::string_view kHelp =
+    "Usage: tensiq_key SURNAME [QUESTION]\n"
+    "  or:  tensiq_key OPTION\n"
+    "The teacher's answer key of the tension-compression exercise tensiq.\n"
+    "\n"
+    "With a SURNAME (UTF-8, capital Russian letters, as the student types it), prints\n"
+    "the nine-letter key, the rows and values of the student's bar, the expected answer\n"
+    "of each of the 27 questions with its tolerance or rule, and the elongation of the\n"
+    "free end in centimetres. The elongation questions 25 to 27 take a formula that\n"
+    "names the segment's compliance (Z3, Z2, Z1) and whose value lies within 0.1 % of\n"
+    "the expected one; where the expected elongation is 0, only 0.\n"
+    "\n"
+    "With a QUESTION number from 1 to 27 as well, reads formulas from standard input,\n"
+    "one a line, and prints for each its value for that scheme and question and\n"
+    "whether the exercise judges it right or wrong.\n"
+    "\n"
+    "Options:\n"
+    "  --help       print this help and exit\n"
+    "  --version    print the version and exit\n"
+    "\n"
+    "Exit status: 0 on success, 1 for a surname the exercise refuses, 2 for wrong\n"
+    "arguments.\n";
 
 // The shortest text that reads back as exactly this value.
 template <typename T>
@@ -70,8 +94,15 @@ int print_key(const SurnameChoice& choice) {
         } else {
             std::cout << full_text(line.expected);
         }
-        std::cout << '\t' << (line.kind == AnswerKind::text ? "exact" : full_text(line.tolerance))
-                  << '\n';
+        std::cout << '\t';
+        if (line.kind == AnswerKind::text) {
+            std::cout << "exact";
+        } else if (line.kind == AnswerKind::elongation) {
+            std::cout << line.rule;
+        } else {
+            std::cout << full_text(line.tolerance);
+        }
+        std::cout << '\n';
     }
     const ResultsTable results = answer_key_results(*choice.scheme);
     std::cout << "free-end elongation, cm\t"
@@ -85,11 +116,11 @@ int judge_formulas(const BarScheme& scheme, int number) {
     const ResultsTable filled = answer_key_results(scheme);
     const FormulaNames names = [&] {
         FormulaNames n{scheme, {}, {}};
-        if (number >= 25 && number <= 27) {
-            const int segment = 28 - number;
-            const SegmentSection section = checked_section(scheme, segment);
-            n.areas[static_cast<std::size_t>(segment - 1)] = section.area;
-            n.compliances[static_cast<std::size_t>(segment - 1)] = section.compliance;
+        const Question& q = question(number);
+        if (q.asks == Asks::elongation) {
+            const SegmentSection section = checked_section(scheme, q.segment);
+            n.areas[static_cast<std::size_t>(q.segment - 1)] = section.area;
+            n.compliances[static_cast<std::size_t>(q.segment - 1)] = section.compliance;
         }
         return n;
     }();
@@ -105,9 +136,15 @@ int judge_formulas(const BarScheme& scheme, int number) {
     return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
+    if (argc == 2 && std::string_view(argv[1]) == "--help") {
+        std::cout << kHelp;
+        return 0;
+    }
+    if (argc == 2 && std::string_view(argv[1]) == "--version") {
+        std::cout << "tensiq_key " << TENSIQ_VERSION << '\n';
+        return 0;
+    }
     if (argc < 2 || argc > 3) {
         std::cerr << kUsage;
         return 2;
@@ -131,4 +168,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     return judge_formulas(*choice.scheme, number);
+}
+
+}  // namespace
+}  // namespace tensiq::cli
+
+int main(int argc, char** argv) {
+    return tensiq::cli::run(argc, argv);
 }

@@ -21,6 +21,7 @@ struct AnswerKeyLine {
     bool single_precision = true;       // whether `expected` is a single-precision value
     std::vector<std::string> accepted;  // AnswerKind::text
     double tolerance = 0;
+    std::string rule;  // the check in words: the tolerance, or how the answer is compared
 };
 
 std::vector<AnswerKeyLine> answer_key(const BarScheme& scheme);

@@ -65,7 +65,8 @@ SurnameChoice choose_scheme(std::string_view surname_utf8) {
     if (surname_utf8.empty()) return choice;
 
     // Only the characters that can reach the key are decoded.
-    const std::vector<char32_t> characters = decode_utf8(surname_utf8, BarScheme::kQuantityCount);
+    const std::vector<char32_t> characters =
+        host::decode_utf8(surname_utf8, BarScheme::kQuantityCount);
     std::vector<char32_t> key;
     while (key.size() < BarScheme::kQuantityCount) {
         const std::size_t missing = BarScheme::kQuantityCount - key.size();
@@ -73,7 +74,7 @@ SurnameChoice choose_scheme(std::string_view surname_utf8) {
             key.push_back(characters[i]);
         }
     }
-    for (char32_t cp : key) append_utf8(choice.key, cp);
+    for (char32_t cp : key) host::append_utf8(choice.key, cp);
 
     BarScheme scheme;
     float* fields[BarScheme::kQuantityCount] = {&scheme.P1, &scheme.P2, &scheme.P3,

@@ -61,17 +61,19 @@ void ExerciseRun::enter_surname(std::string_view input_text) {
 
 void ExerciseRun::submit_answer(std::string_view input_text) {
     if (screen_ != Screen::exercise || !scheme_ || state_.test_failed) return;
-    const int n = question_number_;
-    const int judged = question(n).number;
-    if (judged >= 25 && judged <= 27) kept_formula_ = std::string(input_text);
+    const Question& judged = question(question_number_);
+    if (judged.keeps_typed_formula) kept_formula_ = std::string(input_text);
 
-    if (check_answer(judged, input_text, *scheme_, state_.results)) {
+    if (check_answer(judged.number, input_text, *scheme_, state_.results)) {
         state_.verdict = std::string(kVerdictRight);
         error_count_ = 0;
-        if (judged >= 24) kept_formula_.clear();
-        state_.message = judged == kQuestionCount ? std::string(kClosingText)
-                                                  : std::string(question(judged + 1).text);
-        question_number_ = n + 1;
+        // A right answer leaves nothing to put back; the design text of the hidden
+        // box is gone once the questions before the kept formulas are answered.
+        kept_formula_.clear();
+        state_.message = judged.number == kQuestionCount
+                             ? std::string(kClosingText)
+                             : std::string(question(judged.number + 1).text);
+        ++question_number_;
     } else {
         state_.verdict = std::string(kVerdictWrong);
         ++error_count_;
@@ -86,7 +88,11 @@ void ExerciseRun::submit_answer(std::string_view input_text) {
     state_.error_count = std::to_string(error_count_);
     state_.question_number = std::to_string(question_number_);
     state_.input.clear();
-    if (question_number_ >= 25 && question_number_ <= 27) state_.input = kept_formula_;
+    // Past the last question the number runs on and every question is judged as
+    // the first, whose field starts empty.
+    if (question_number_ <= kQuestionCount && question(question_number_).keeps_typed_formula) {
+        state_.input = kept_formula_;
+    }
 }
 
 }  // namespace tensiq

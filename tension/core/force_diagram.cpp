@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "twips.h"
+
 namespace tensiq {
 
 std::array<DiagramLine, 3> diagram_fixed_lines() {
@@ -37,7 +39,7 @@ int diagram_pixel(double twips) {
     if (!std::isfinite(twips)) {
         return twips > 0 ? 1 << 20 : -(1 << 20);
     }
-    const double pixels = std::floor(twips / kTwipsPerPixel + 0.5);
+    const double pixels = std::floor(twips / host::kTwipsPerPixel + 0.5);
     // Far-off points are pulled in so that the conversion stays defined; the
     // painter clips the line at the picture's edge either way.
     constexpr double kLimit = 1 << 20;

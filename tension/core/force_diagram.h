@@ -10,7 +10,6 @@ namespace tensiq {
 
 // The longitudinal-force diagram is measured in twips (15 to a pixel) from the
 // top left corner of its picture; positive forces lie above the axis.
-inline constexpr double kTwipsPerPixel = 15;
 inline constexpr double kDiagramWidthTwips = 7335;
 inline constexpr double kDiagramHeightTwips = 1935;
 inline constexpr double kDiagramAxisY = 960;

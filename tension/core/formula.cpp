@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "forces.h"
+#include "questions.h"
 #include "utf8.h"
 
 namespace tensiq {
@@ -130,10 +131,10 @@ std::optional<Value> main_name(char32_t a, char32_t b, const FormulaNames& names
 
 class Evaluation {
   public:
-    Evaluation(std::string_view text, int question, const FormulaNames& names)
-        : chars_(decode_utf8(text)), question_(question), names_(names) {}
+    Evaluation(std::string_view text, FormulaSum sum, const FormulaNames& names)
+        : chars_(host::decode_utf8(text)), sum_(sum), names_(names) {}
 
-    std::optional<double> run() {
+    std::optional<FormulaReading> run() {
         bool leading_minus = false;
         if (chars_.length() >= 1 && chars_.at(1) == U'-') {
             chars_.drop_first();
@@ -148,8 +149,13 @@ class Evaluation {
         if (n % 3 == 2 && n <= 3 * kMaxMainNames - 1) name_count_ = static_cast<int>((n + 1) / 3);
         for (int i = 1; i <= name_count_; ++i) {
             const auto p = static_cast<std::size_t>(3 * i);
-            if (auto v = main_name(chars_.at(p - 2), chars_.at(p - 1), names_, groups_)) {
+            const char32_t first = chars_.at(p - 2);
+            const char32_t second = chars_.at(p - 1);
+            if (auto v = main_name(first, second, names_, groups_)) {
                 slot(i) = *v;
+                if ((first == U'Z' || first == U'z') && second >= U'1' && second <= U'3') {
+                    reading_.names_compliance[static_cast<std::size_t>(second - U'1')] = true;
+                }
             }
         }
         if (leading_minus) slot(1) = negate(slot(1));
@@ -162,8 +168,8 @@ class Evaluation {
             if (op(static_cast<int>(i)) == U'-')
                 slot(static_cast<int>(i) + 1) = negate(slot(static_cast<int>(i) + 1));
         }
-        const bool elongation = question_ >= 25 && question_ <= 27;
-        return elongation ? sum_of_products() : folded_sum();
+        reading_.value = sum_ == FormulaSum::products ? sum_of_products() : folded_sum();
+        return reading_;
     }
 
   private:
@@ -261,7 +267,8 @@ class Evaluation {
     }
 
     CharacterPositions chars_;
-    int question_;
+    FormulaSum sum_;
+    FormulaReading reading_;
     const FormulaNames& names_;
     std::array<char32_t, kMaxBracketInner + 1> inner_{};  // positions 1..36
     std::array<Value, kSlotCount + 1> slots_{};
@@ -272,9 +279,19 @@ class Evaluation {
 
 }  // namespace
 
+std::optional<FormulaReading> read_formula(std::string_view text, FormulaSum sum,
+                                           const FormulaNames& names) {
+    return Evaluation(text, sum, names).run();
+}
+
 std::optional<double> evaluate_formula(std::string_view text, int question,
                                        const FormulaNames& names) {
-    return Evaluation(text, question, names).run();
+    const FormulaSum sum = tensiq::question(question).kind == AnswerKind::elongation
+                               ? FormulaSum::products
+                               : FormulaSum::folded;
+    const std::optional<FormulaReading> reading = read_formula(text, sum, names);
+    if (!reading) return std::nullopt;
+    return reading->value;
 }
 
 }  // namespace tensiq

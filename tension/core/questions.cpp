@@ -13,6 +13,8 @@ namespace tensiq {
 namespace {
 
 constexpr double kForceTolerance = 0.0001;
+// Elongations are judged relative to their value: 0.1 %.
+constexpr double kElongationShare = 0.001;
 
 constexpr std::string_view kArea1[] = {"N1MAX/G"};
 constexpr std::string_view kArea2[] = {"N2MAX/G"};
@@ -58,86 +60,43 @@ constexpr std::string_view kTexts[kQuestionCount] = {
     "забудьте, что HF=0.5, Z1 - коэффициент податливости",
 };
 
+using A = Asks;
+using C = Comparison;
 using K = AnswerKind;
+using W = Writes;
+// clang-format off
 const std::array<Question, kQuestionCount> kQuestions = {{
-    {1, kTexts[0], K::zero, 0, {}},
-    {2, kTexts[1], K::number, 0.00001, {}},
-    {3, kTexts[2], K::formula, kForceTolerance, {}},
-    {4, kTexts[3], K::formula, kForceTolerance, {}},
-    {5, kTexts[4], K::formula, kForceTolerance, {}},
-    {6, kTexts[5], K::number, kForceTolerance, {}},
-    {7, kTexts[6], K::text, 0, kArea1},
-    {8, kTexts[7], K::number, 0.0001, {}},
-    {9, kTexts[8], K::number, 0.0001, {}},
-    {10, kTexts[9], K::formula, kForceTolerance, {}},
-    {11, kTexts[10], K::formula, kForceTolerance, {}},
-    {12, kTexts[11], K::formula, kForceTolerance, {}},
-    {13, kTexts[12], K::number, kForceTolerance, {}},
-    {14, kTexts[13], K::text, 0, kArea2},
-    {15, kTexts[14], K::number, 0.0001, {}},
-    {16, kTexts[15], K::number, 0.0001, {}},
-    {17, kTexts[16], K::formula, kForceTolerance, {}},
-    {18, kTexts[17], K::formula, kForceTolerance, {}},
-    {19, kTexts[18], K::formula, kForceTolerance, {}},
-    {20, kTexts[19], K::number, kForceTolerance, {}},
-    {21, kTexts[20], K::text, 0, kArea3},
-    {22, kTexts[21], K::text, 0, kCompliance1},
-    {23, kTexts[22], K::text, 0, kCompliance2},
-    {24, kTexts[23], K::text, 0, kCompliance3},
-    {25, kTexts[24], K::elongation, 0.001, {}},
-    {26, kTexts[25], K::elongation, 0.0001, {}},
-    {27, kTexts[26], K::elongation, 0.001, {}},
+//   n    text         segment, what it asks, how read, how compared, tolerance, accepted texts,
+//                    what a right answer writes, whether a wrong answer keeps the typed formula
+    {1,  kTexts[0],  1, A::left_limit,    K::zero,       C::exact,             0,                {},           W::nothing},
+    {2,  kTexts[1],  1, A::right_limit,   K::number,     C::within_single,     0.00001,          {},           W::nothing},
+    {3,  kTexts[2],  1, A::equation,      K::formula,    C::within,            kForceTolerance,  {},           W::equation},
+    {4,  kTexts[3],  1, A::near_force,    K::formula,    C::as_shown,          kForceTolerance,  {},           W::near_end},
+    {5,  kTexts[4],  1, A::far_force,     K::formula,    C::as_shown,          kForceTolerance,  {},           W::far_end},
+    {6,  kTexts[5],  1, A::largest_force, K::number,     C::magnitude,         kForceTolerance,  {},           W::largest_force},
+    {7,  kTexts[6],  1, A::area,          K::text,       C::spelling,          0,                kArea1,       W::area},
+    {8,  kTexts[7],  2, A::left_limit,    K::number,     C::within,            0.0001,           {},           W::nothing},
+    {9,  kTexts[8],  2, A::right_limit,   K::number,     C::within,            0.0001,           {},           W::nothing},
+    {10, kTexts[9],  2, A::equation,      K::formula,    C::within,            kForceTolerance,  {},           W::equation},
+    {11, kTexts[10], 2, A::near_force,    K::formula,    C::within,            kForceTolerance,  {},           W::near_end},
+    {12, kTexts[11], 2, A::far_force,     K::formula,    C::within,            kForceTolerance,  {},           W::far_end},
+    {13, kTexts[12], 2, A::largest_force, K::number,     C::magnitude,         kForceTolerance,  {},           W::largest_force},
+    {14, kTexts[13], 2, A::area,          K::text,       C::spelling,          0,                kArea2,       W::area},
+    {15, kTexts[14], 3, A::left_limit,    K::number,     C::within,            0.0001,           {},           W::nothing},
+    {16, kTexts[15], 3, A::right_limit,   K::number,     C::within,            0.0001,           {},           W::nothing},
+    {17, kTexts[16], 3, A::equation,      K::formula,    C::within,            kForceTolerance,  {},           W::equation},
+    {18, kTexts[17], 3, A::near_force,    K::formula,    C::within,            kForceTolerance,  {},           W::near_end},
+    {19, kTexts[18], 3, A::far_force,     K::formula,    C::within,            kForceTolerance,  {},           W::far_end},
+    {20, kTexts[19], 3, A::largest_force, K::number,     C::magnitude,         kForceTolerance,  {},           W::largest_force},
+    {21, kTexts[20], 3, A::area,          K::text,       C::spelling,          0,                kArea3,       W::area},
+    {22, kTexts[21], 1, A::compliance,    K::text,       C::spelling,          0,                kCompliance1, W::nothing},
+    {23, kTexts[22], 2, A::compliance,    K::text,       C::spelling,          0,                kCompliance2, W::nothing},
+    {24, kTexts[23], 3, A::compliance,    K::text,       C::spelling,          0,                kCompliance3, W::nothing},
+    {25, kTexts[24], 3, A::elongation,    K::elongation, C::relative_naming_z, kElongationShare, {},           W::nothing,             true},
+    {26, kTexts[25], 2, A::elongation,    K::elongation, C::relative_naming_z, kElongationShare, {},           W::nothing,             true},
+    {27, kTexts[26], 1, A::elongation,    K::elongation, C::relative_naming_z, kElongationShare, {},           W::free_end_elongation, true},
 }};
-
-// The segment a question is about, and what it asks of that segment.
-enum class Asks { other, equation, near_force, far_force, largest_force, area, elongation };
-struct Role {
-    int segment = 0;
-    Asks asks = Asks::other;
-};
-
-Role role_of(int n) {
-    switch (n) {
-        case 3:
-            return {1, Asks::equation};
-        case 4:
-            return {1, Asks::near_force};
-        case 5:
-            return {1, Asks::far_force};
-        case 6:
-            return {1, Asks::largest_force};
-        case 7:
-            return {1, Asks::area};
-        case 10:
-            return {2, Asks::equation};
-        case 11:
-            return {2, Asks::near_force};
-        case 12:
-            return {2, Asks::far_force};
-        case 13:
-            return {2, Asks::largest_force};
-        case 14:
-            return {2, Asks::area};
-        case 17:
-            return {3, Asks::equation};
-        case 18:
-            return {3, Asks::near_force};
-        case 19:
-            return {3, Asks::far_force};
-        case 20:
-            return {3, Asks::largest_force};
-        case 21:
-            return {3, Asks::area};
-        case 25:
-            return {3, Asks::elongation};
-        case 26:
-            return {2, Asks::elongation};
-        case 27:
-            return {1, Asks::elongation};
-        default:
-            return {};
-    }
-}
+// clang-format on
 
 std::size_t cell(int segment) {
     return static_cast<std::size_t>(segment - 1);
@@ -147,55 +106,92 @@ float read_cell(const std::string& text) {
     return to_single(read_typed_number(text));
 }
 
-// A force as its value cell shows it, read back.
-float as_shown(double value) {
+// A force as its value cell would show it without the zero rule, read back: the
+// check of the end forces compares these.
+float as_written(double value) {
     return read_cell(single_text(to_single(value)));
 }
 
-FormulaNames names_for(int n, const BarScheme& scheme) {
+FormulaNames names_for(const Question& q, const BarScheme& scheme) {
     FormulaNames names{scheme, {}, {}};
-    const Role role = role_of(n);
-    if (role.asks == Asks::elongation) {
-        const SegmentSection section = checked_section(scheme, role.segment);
-        names.areas[cell(role.segment)] = section.area;
-        names.compliances[cell(role.segment)] = section.compliance;
+    if (q.asks == Asks::elongation) {
+        const SegmentSection section = checked_section(scheme, q.segment);
+        names.areas[cell(q.segment)] = section.area;
+        names.compliances[cell(q.segment)] = section.compliance;
     }
     return names;
 }
 
-void write_results(int n, std::string_view typed, double value, const BarScheme& scheme,
+void write_results(const Question& q, std::string_view typed, double value, const BarScheme& scheme,
                    ResultsTable& results) {
-    const Role role = role_of(n);
-    if (role.segment == 0) return;
-    const std::size_t k = cell(role.segment);
-    switch (role.asks) {
-        case Asks::equation:
+    const std::size_t k = cell(q.segment);
+    switch (q.writes) {
+        case Writes::equation:
             results.equation[k] = std::string(typed);
             break;
-        case Asks::near_force:
+        case Writes::near_end:
             results.near_formula[k] = std::string(typed);
-            results.near_value[k] = single_text(to_single(value));
+            results.near_value[k] = force_text(value);
             break;
-        case Asks::far_force:
+        case Writes::far_end:
             results.far_formula[k] = std::string(typed);
-            results.far_value[k] = single_text(to_single(value));
+            results.far_value[k] = force_text(value);
             results.diagram[k] =
                 DiagramSegment{read_cell(results.near_value[k]), read_cell(results.far_value[k])};
             break;
-        case Asks::largest_force:
-            results.largest_force[k] = single_text(to_single(value));
+        case Writes::largest_force:
+            results.largest_force[k] = force_text(value);
             break;
-        case Asks::area:
-            results.area_formula[k] = std::string(question(n).accepted_texts[0]);
+        case Writes::area:
+            results.area_formula[k] = std::string(q.accepted_texts[0]);
             break;
-        case Asks::elongation:
-            if (role.segment == 1) {
-                results.free_end_elongation = double_text(free_end_elongation(scheme, results));
-            }
+        case Writes::free_end_elongation:
+            results.free_end_elongation = double_text(free_end_elongation(scheme, results));
             break;
-        case Asks::other:
+        case Writes::nothing:
             break;
     }
+}
+
+bool compare_number(const Question& q, double value, double expected) {
+    switch (q.compare) {
+        case Comparison::exact:
+            return value == expected;
+        case Comparison::within_single: {
+            const float difference = to_single(value) - to_single(expected);
+            return std::fabs(difference) <= static_cast<float>(q.tolerance);
+        }
+        case Comparison::magnitude: {
+            const float typed_magnitude = std::fabs(to_single(value));
+            const float expected_magnitude = std::fabs(to_single(expected));
+            return std::fabs(expected_magnitude - typed_magnitude) <=
+                   static_cast<float>(q.tolerance);
+        }
+        case Comparison::as_shown:
+            return std::fabs(static_cast<double>(as_written(value)) -
+                             static_cast<double>(as_written(expected))) <= q.tolerance;
+        case Comparison::within:
+            return std::fabs(value - expected) <= q.tolerance;
+        case Comparison::relative_naming_z:
+        case Comparison::spelling:
+            break;
+    }
+    return false;
+}
+
+// The elongation rule: within 0.1 % of the expected value, plus what rounding of
+// the single-precision loads can leave where the elongation is 0 (a millionth of
+// the segment's largest force times its length and compliance), so that there an
+// equivalent formula written in another order is right too.
+bool elongation_right(const Question& q, const FormulaReading& reading, double expected,
+                      const BarScheme& s) {
+    if (!reading.names_compliance[cell(q.segment)]) return false;
+    const double compliance = std::fabs(checked_section(s, q.segment).compliance);
+    const double length = far_end(s, q.segment) - near_end(s, q.segment);
+    const double largest = std::max(std::fabs(static_cast<double>(near_end_force(s, q.segment))),
+                                    std::fabs(static_cast<double>(far_end_force(s, q.segment))));
+    const double rounding = 1e-6 * compliance * length * largest;
+    return std::fabs(reading.value - expected) <= q.tolerance * std::fabs(expected) + rounding;
 }
 
 }  // namespace
@@ -205,45 +201,38 @@ const Question& question(int number) {
     return kQuestions[static_cast<std::size_t>(number - 1)];
 }
 
-double expected_value(int n, const BarScheme& s, const ResultsTable& results) {
-    switch (n) {
-        case 1:
-            return 0;
-        case 2:
-            return s.L1;
-        case 8:
-            return near_end(s, 2);
-        case 9:
-            return far_end(s, 2);
-        case 15:
-            return near_end(s, 3);
-        case 16:
-            return far_end(s, 3);
-        default:
-            break;
-    }
-    const Role role = role_of(n);
-    switch (role.asks) {
+double expected_value(const Question& q, const BarScheme& s, const ResultsTable& results) {
+    switch (q.asks) {
+        case Asks::left_limit:
+            return near_end(s, q.segment);
+        case Asks::right_limit:
+            return far_end(s, q.segment);
         case Asks::equation:
-            return segment_force(s, role.segment, mid_point(s, role.segment));
+            return segment_force(s, q.segment, mid_point(s, q.segment));
         case Asks::near_force:
-            return near_end_force(s, role.segment);
+            return near_end_force(s, q.segment);
         case Asks::far_force:
-            return far_end_force(s, role.segment);
+            return far_end_force(s, q.segment);
         case Asks::largest_force: {
-            const std::size_t k = cell(role.segment);
+            const std::size_t k = cell(q.segment);
             const float near_shown = read_cell(results.near_value[k]);
             const float far_shown = read_cell(results.far_value[k]);
             const float force = std::fabs(far_shown) > std::fabs(near_shown)
-                                    ? far_end_force(s, role.segment)
-                                    : near_end_force(s, role.segment);
+                                    ? far_end_force(s, q.segment)
+                                    : near_end_force(s, q.segment);
             return std::fabs(force);
         }
         case Asks::elongation:
-            return segment_elongation(s, role.segment, checked_section(s, role.segment).compliance);
-        default:
-            return 0;
+            return segment_elongation(s, q.segment, checked_section(s, q.segment).compliance);
+        case Asks::area:
+        case Asks::compliance:
+            break;
     }
+    return 0;
+}
+
+double expected_value(int number, const BarScheme& s, const ResultsTable& results) {
+    return expected_value(question(number), s, results);
 }
 
 SegmentSection checked_section(const BarScheme& scheme, int segment) {
@@ -264,50 +253,64 @@ double free_end_elongation(const BarScheme& scheme, const ResultsTable& results)
     return total * 100;
 }
 
+float shown_force(double force) {
+    if (!(std::fabs(force) > kForceTolerance)) return 0;
+    return to_single(force);
+}
+
+std::string force_text(double force) {
+    return single_text(shown_force(force));
+}
+
+std::string check_rule(const Question& q) {
+    switch (q.compare) {
+        case Comparison::exact:
+            return "exact";
+        case Comparison::spelling:
+            return "exact spelling";
+        case Comparison::relative_naming_z:
+            return "within " + double_text(q.tolerance * 100) +
+                   "% of the expected value and naming Z" + std::to_string(q.segment) +
+                   "; an expected 0 takes only 0";
+        case Comparison::magnitude:
+            return double_text(q.tolerance) + " by magnitude";
+        case Comparison::as_shown:
+            return double_text(q.tolerance) + " as the cells show it";
+        case Comparison::within:
+        case Comparison::within_single:
+            break;
+    }
+    return double_text(q.tolerance);
+}
+
 bool check_answer(int n, std::string_view typed, const BarScheme& s, ResultsTable& results) {
     const Question& q = question(n);
-    n = q.number;
     double value = 0;
     bool right = false;
     switch (q.kind) {
         case AnswerKind::zero: {
             const std::optional<float> number = read_exact_single(typed);
-            right = number && *number == 0;
+            right = number && *number == expected_value(q, s, results);
             break;
         }
-        case AnswerKind::number: {
-            const double number = read_typed_number(typed);
-            value = number;
-            if (n == 2) {
-                // The first limit is judged in single precision throughout.
-                const float difference = to_single(number) - s.L1;
-                right = std::fabs(difference) <= static_cast<float>(q.tolerance);
-            } else if (role_of(n).asks == Asks::largest_force) {
-                const float typed_magnitude = std::fabs(to_single(number));
-                const float expected = to_single(expected_value(n, s, results));
-                right = std::fabs(std::fabs(expected) - typed_magnitude) <=
-                        static_cast<float>(q.tolerance);
-            } else {
-                right = std::fabs(number - expected_value(n, s, results)) <= q.tolerance;
-            }
+        case AnswerKind::number:
+            value = read_typed_number(typed);
+            right = compare_number(q, value, expected_value(q, s, results));
             break;
-        }
         case AnswerKind::formula:
         case AnswerKind::elongation: {
-            // An empty field evaluates to 0, which the elongation tolerance would take
-            // for a right answer whenever the elongation is small: no answer is never right.
+            // An empty field evaluates to 0, which a small expected value would be
+            // near enough to: no answer is never right.
             if (typed.find_first_not_of(" \t\r\n") == std::string_view::npos) break;
-            const std::optional<double> evaluated = evaluate_formula(typed, n, names_for(n, s));
-            if (!evaluated) break;
-            value = *evaluated;
-            const double expected = expected_value(n, s, results);
-            if (n == 4 || n == 5) {
-                // These two are compared as the value cells show them.
-                right = std::fabs(static_cast<double>(as_shown(value)) -
-                                  static_cast<double>(as_shown(expected))) <= q.tolerance;
-            } else {
-                right = std::fabs(value - expected) <= q.tolerance;
-            }
+            const FormulaSum sum =
+                q.kind == AnswerKind::elongation ? FormulaSum::products : FormulaSum::folded;
+            const std::optional<FormulaReading> reading = read_formula(typed, sum, names_for(q, s));
+            if (!reading) break;
+            value = reading->value;
+            const double expected = expected_value(q, s, results);
+            right = q.compare == Comparison::relative_naming_z
+                        ? elongation_right(q, *reading, expected, s)
+                        : compare_number(q, value, expected);
             break;
         }
         case AnswerKind::text:
@@ -316,7 +319,7 @@ bool check_answer(int n, std::string_view typed, const BarScheme& s, ResultsTabl
             }
             break;
     }
-    if (right) write_results(n, typed, value, s, results);
+    if (right) write_results(q, typed, value, s, results);
     return right;
 }
 

@@ -8,6 +8,7 @@
 
 #include "bar_scheme.h"
 #include "exercise_run.h"
+#include "forces.h"
 
 namespace tensiq {
 namespace {
@@ -102,11 +103,11 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"q19", 19, &kRowOne, "P1+P2-P3-q1*L1+q2*L2", true},
         CheckCase{"q27_worked_example", 27, &kRowOne, "P1*L1*Z1-HF*q1*L1*L1*Z1", true},
         CheckCase{"q27_wrong_sign", 27, &kRowOne, "P1*L1*Z1+HF*q1*L1*L1*Z1", false},
-        // Segment 3: |Z3| = 1/(44.2 * 1250); the stray P2*Z3 adds about 0.00045,
-        // within 0.001 of question 25 ...
-        CheckCase{"q25_small_error_accepted", 25, &kRowOne,
-                  "P1*L3*Z3+P2*L3*Z3-P3*L3*Z3-q1*L1*L3*Z3+q2*L2*L3*Z3+P2*Z3", true},
-        // ... while segment 2's stray P2*Z2 (about 0.00027) is over question 26's 0.0001.
+        // Segment 3: |Z3| = 1/(44.2 * 1250); the stray P2*Z3 adds about 0.00045 to
+        // 0.0012, far more than 0.1 % ...
+        CheckCase{"q25_small_error_refused", 25, &kRowOne,
+                  "P1*L3*Z3+P2*L3*Z3-P3*L3*Z3-q1*L1*L3*Z3+q2*L2*L3*Z3+P2*Z3", false},
+        // ... and so is segment 2's stray P2*Z2 (about 0.00027).
         CheckCase{"q26_small_error_refused", 26, &kRowOne,
                   "P1*L2*Z2-q1*L1*L2*Z2+P2*L2*Z2+HF*q2*L2*L2*Z2+P2*Z2", false},
         CheckCase{"q26", 26, &kRowOne, "P1*L2*Z2-q1*L1*L2*Z2+P2*L2*Z2+HF*q2*L2*L2*Z2", true},
@@ -205,6 +206,111 @@ TEST(FreeEndElongationTest, FromTheAnsweredLargestForces) {
     // A largest force of 0 leaves its segment out.
     results.largest_force = {"0", "74.2", "44.2"};
     EXPECT_NEAR(free_end_elongation(kRowOne, results), (segment2 + segment3) * 100, 1e-6);
+}
+
+}  // namespace
+}  // namespace tensiq
+
+namespace tensiq {
+namespace {
+
+// The elongation questions over several schemes: the right formula in any order is
+// right; a formula missing HF, with one sign reversed or one load forgotten, a bare
+// 0, a word and an empty field are wrong.
+// КАРАНДАШ: N1 -12..-28, N2 -3..-45, N3 -25..-43.
+const BarScheme kKarandash{-12, 25, 20, -32, -28, -10, 0.5f, 1.5f, 1.8f};
+// ИВАНОВ: N1 12..30.2, N2 55.2..-9.2, N3 -39.2 all along (q3 = 0).
+const BarScheme kIvanov{12, 25, -30, 26, -28, 0, 0.7f, 2.3f, 1.5f};
+// ЫААЖААААА: no force at all on segment 1 (P1 = q1 = 0), so Z1 = 0.
+const BarScheme kUnloadedFirst{0, 25, -30, 0, 24, 0, 0.5f, 2.3f, 1.5f};
+// АААПЖАЖЫА: N2 runs from 18.2 to -18.2, so segment 2 does not stretch at all; its
+// lengths 0.7 and 1.4 are not exact in single precision, which leaves a residue.
+const BarScheme kBalancedSecond{10, 25, -30, -24, -26, 0, 0.7f, 1.4f, 1.5f};
+
+INSTANTIATE_TEST_SUITE_P(
+    Elongations, CheckAnswerTest,
+    ::testing::Values(
+        CheckCase{"karandash_27", 27, &kKarandash, "-P1*L1*Z1-HF*q1*L1*L1*Z1", true},
+        CheckCase{"karandash_27_reordered", 27, &kKarandash, "-HF*L1*q1*L1*Z1-Z1*L1*P1", true},
+        CheckCase{"karandash_27_no_hf", 27, &kKarandash, "-P1*L1*Z1-q1*L1*L1*Z1", false},
+        CheckCase{"karandash_27_one_sign", 27, &kKarandash, "P1*L1*Z1-HF*q1*L1*L1*Z1", false},
+        CheckCase{"karandash_27_all_signs", 27, &kKarandash, "P1*L1*Z1+HF*q1*L1*L1*Z1", false},
+        CheckCase{"karandash_27_load_forgotten", 27, &kKarandash, "-P1*L1*Z1", false},
+        CheckCase{"karandash_27_zero", 27, &kKarandash, "0", false},
+        CheckCase{"karandash_27_word", 27, &kKarandash, "абв", false},
+        CheckCase{"karandash_27_empty", 27, &kKarandash, "", false},
+        // The same value without the compliance: 1/3500 written as a product of loads.
+        CheckCase{"karandash_27_other_compliance", 27, &kKarandash, "-P1*L1*Z2-HF*q1*L1*L1*Z2",
+                  false},
+        CheckCase{"karandash_26", 26, &kKarandash, "-P1*L2*Z2-q1*L1*L2*Z2+P2*L2*Z2-HF*q2*L2*L2*Z2",
+                  true},
+        CheckCase{"karandash_26_reordered", 26, &kKarandash,
+                  "Z2*L2*P2-Z2*L2*P1-HF*q2*L2*L2*Z2-L1*q1*L2*Z2", true},
+        CheckCase{"karandash_26_no_hf", 26, &kKarandash,
+                  "-P1*L2*Z2-q1*L1*L2*Z2+P2*L2*Z2-q2*L2*L2*Z2", false},
+        CheckCase{"karandash_26_load_forgotten", 26, &kKarandash,
+                  "-P1*L2*Z2-q1*L1*L2*Z2-HF*q2*L2*L2*Z2", false},
+        CheckCase{"karandash_25", 25, &kKarandash,
+                  "-P1*L3*Z3+P2*L3*Z3+P3*L3*Z3-q1*L1*L3*Z3-q2*L2*L3*Z3-HF*q3*L3*L3*Z3", true},
+        CheckCase{"karandash_25_one_sign", 25, &kKarandash,
+                  "-P1*L3*Z3+P2*L3*Z3-P3*L3*Z3-q1*L1*L3*Z3-q2*L2*L3*Z3-HF*q3*L3*L3*Z3", false},
+        CheckCase{"ivanov_27", 27, &kIvanov, "P1*L1*Z1+HF*q1*L1*L1*Z1", true},
+        CheckCase{"ivanov_27_no_hf", 27, &kIvanov, "P1*L1*Z1+q1*L1*L1*Z1", false},
+        CheckCase{"ivanov_26", 26, &kIvanov, "P1*L2*Z2+q1*L1*L2*Z2+P2*L2*Z2-HF*q2*L2*L2*Z2", true},
+        CheckCase{"ivanov_26_one_sign", 26, &kIvanov,
+                  "P1*L2*Z2+q1*L1*L2*Z2-P2*L2*Z2-HF*q2*L2*L2*Z2", false},
+        // q3 = 0: its term may be left out or written, with either sign.
+        CheckCase{"ivanov_25", 25, &kIvanov, "P1*L3*Z3+P2*L3*Z3-P3*L3*Z3+q1*L1*L3*Z3-q2*L2*L3*Z3",
+                  true},
+        CheckCase{"ivanov_25_reordered", 25, &kIvanov,
+                  "q1*L1*L3*Z3-q2*L2*L3*Z3-P3*L3*Z3+P2*L3*Z3+P1*L3*Z3-HF*q3*L3*L3*Z3", true},
+        CheckCase{"ivanov_25_load_forgotten", 25, &kIvanov,
+                  "P1*L3*Z3+P2*L3*Z3-P3*L3*Z3-q2*L2*L3*Z3", false},
+        CheckCase{"ivanov_25_zero", 25, &kIvanov, "0", false},
+        // A segment without force stretches by 0: only a formula with Z1 that is 0.
+        CheckCase{"unloaded_27", 27, &kUnloadedFirst, "P1*L1*Z1+HF*q1*L1*L1*Z1", true},
+        CheckCase{"unloaded_27_zero", 27, &kUnloadedFirst, "0", false},
+        CheckCase{"unloaded_27_no_compliance", 27, &kUnloadedFirst, "P1*L1+HF*q1*L1*L1", false},
+        CheckCase{"unloaded_27_other_loads", 27, &kUnloadedFirst, "P2*L1+HF*q2*L1*L1*Z1", false},
+        CheckCase{"unloaded_27_empty", 27, &kUnloadedFirst, "", false},
+        // A word is worth 0 too, but names no compliance.
+        CheckCase{"unloaded_27_word", 27, &kUnloadedFirst, "абв", false},
+        // The rule's letter: 0 with Z1 named, though it says little.
+        CheckCase{"unloaded_27_compliance_alone", 27, &kUnloadedFirst, "Z1", true},
+        // Segment 2 stretches by 0 up to rounding; written in any order that is right.
+        CheckCase{"balanced_26", 26, &kBalancedSecond,
+                  "P1*L2*Z2-q1*L1*L2*Z2+P2*L2*Z2-HF*q2*L2*L2*Z2", true},
+        CheckCase{"balanced_26_reordered", 26, &kBalancedSecond,
+                  "Z2*L2*P2+Z2*L2*P1-Z2*L2*L1*q1-Z2*L2*L2*q2*HF", true},
+        CheckCase{"balanced_26_no_hf", 26, &kBalancedSecond,
+                  "P1*L2*Z2-q1*L1*L2*Z2+P2*L2*Z2-q2*L2*L2*Z2", false},
+        CheckCase{"balanced_26_one_sign", 26, &kBalancedSecond,
+                  "P1*L2*Z2-q1*L1*L2*Z2+P2*L2*Z2+HF*q2*L2*L2*Z2", false},
+        CheckCase{"balanced_26_zero", 26, &kBalancedSecond, "0", false},
+        CheckCase{"balanced_26_word", 26, &kBalancedSecond, "абв", false},
+        CheckCase{"balanced_26_empty", 26, &kBalancedSecond, "", false},
+        CheckCase{"ivanov_27_word", 27, &kIvanov, "абв", false},
+        CheckCase{"ivanov_26_empty", 26, &kIvanov, "", false}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// АААХТАПМА: P1 + P2 + q1·L1 + q2·L2 = 10 + 25 + 22 − 57 = 0 at the far end of
+// segment 2, which single precision leaves as a residue of about 4e-6.
+TEST(ZeroForceTest, ShownAsZeroInCellsAndDiagram) {
+    const BarScheme scheme{10, 25, -30, 22, -30, 0, 1, 1.9f, 1.5f};
+    ASSERT_NE(far_end_force(scheme, 2), 0.0f);
+    EXPECT_EQ(force_text(far_end_force(scheme, 2)), "0");
+    EXPECT_EQ(force_text(-0.0), "0");
+    EXPECT_EQ(force_text(-0.0001), "0");
+    EXPECT_EQ(force_text(0.00011), "0.00011");
+    EXPECT_EQ(force_text(-44.2), "-44.2");
+
+    ResultsTable results;
+    ASSERT_TRUE(check_answer(11, "P1+P2+q1*L1", scheme, results));
+    ASSERT_TRUE(check_answer(12, "P1+P2+q1*L1-q2*L2", scheme, results));
+    EXPECT_EQ(results.far_value[1], "0");
+    EXPECT_EQ(results.diagram[1], (DiagramSegment{57, 0}));
+    // The check itself still compares values: the residue is within 0.0001 of 0.
+    ASSERT_TRUE(check_answer(13, "57", scheme, results));
 }
 
 }  // namespace

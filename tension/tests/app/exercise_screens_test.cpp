@@ -1,7 +1,9 @@
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -9,6 +11,7 @@
 #include <QtTest>
 #include <array>
 
+#include "application_setup.h"
 #include "tensiq_app.h"
 
 using tensiq::app::TensiqApp;
@@ -77,6 +80,13 @@ class ScreensTest : public QObject {
     void controlsSitWhereTheDesignPlacesThem_data();
     void controlsSitWhereTheDesignPlacesThem();
     void confirmationButtonsSitSideBySideInItsFrame();
+    void enterOnTheExitConfirmationKeepsTheRun();
+    void questionNumberCaptionFitsItsPlace();
+    void pastingTakesPlainTextUpToTheBound_data();
+    void pastingTakesPlainTextUpToTheBound();
+    void aNullClipboardPayloadPastesNothing();
+    void typingStopsAtTheBound();
+    void designFontsAreTheLiberationFaces();
 };
 
 void ScreensTest::surnameToQuestionTwoAndBackFromTheExitQuestion() {
@@ -165,6 +175,7 @@ void ScreensTest::surnameToQuestionTwoAndBackFromTheExitQuestion() {
     QCOMPARE(box_text(form1, "Text11"), QStringLiteral("4"));
     auto* equation = control<QLineEdit>(form1, "Text14");
     QCOMPARE(equation->text(), QStringLiteral("-P1-q1*x1"));
+    QCOMPARE(equation->toolTip(), QStringLiteral("-P1-q1*x1"));  // the whole formula at a glance
     QVERIFY(equation->isReadOnly());
     equation->setFocus();
     QTest::keyClick(equation, Qt::Key_A, Qt::ControlModifier);
@@ -312,8 +323,9 @@ void ScreensTest::controlsSitWhereTheDesignPlacesThem_data() {
     row(1, "Command3", {664, 72, 97, 41});
     row(1, "Command2", {664, 72, 97, 41});
     row(1, "Pic1", {8, 120, 785, 195});
-    row(1, "Label32", {592, 160, 0, 0});
-    row(1, "Text11", {688, 160, 0, 0});
+    // Right of the fixed end's hatching, which reaches x = 633 (see the drawing test).
+    row(1, "Label32", {636, 160, 0, 0});
+    row(1, "Text11", {712, 160, 0, 0});
     row(1, "Text10", {8, 288, 137, 24});
     row(1, "Line1", {0, 320, 0, 0});
     row(1, "Line2", {680, 320, 0, 0});
@@ -391,5 +403,181 @@ void ScreensTest::confirmationButtonsSitSideBySideInItsFrame() {
     QCOMPARE(yes.top(), no.top());
 }
 
+// A stray Enter after "Выход" must not end the run: "Нет" has the focus and is
+// the screen's default.
+void ScreensTest::enterOnTheExitConfirmationKeepsTheRun() {
+    TensiqApp app;
+    QSignalSpy ended(&app, &TensiqApp::ended);
+    app.start();
+    click(app.rules_screen(), "Command1");
+    type_and_enter(app, QStringLiteral("Б"));
+    type_and_enter(app, QStringLiteral("0"));
+    for (const bool on_the_focus : {true, false}) {
+        click(app.exercise_window(), "Command1");
+        QCOMPARE(visible_screens(app), QStringLiteral("--C"));
+        QWidget* focus = app.exit_confirmation().focusWidget();
+        QCOMPARE(focus, control<QPushButton>(app.exit_confirmation(), "Command2"));
+        QTest::keyClick(on_the_focus ? focus : &app.exit_confirmation(), Qt::Key_Return);
+        QCOMPARE(ended.count(), 0);
+        QCOMPARE(visible_screens(app), QStringLiteral("-E-"));
+        QCOMPARE(box_text(app.exercise_window(), "Text11"), QStringLiteral("2"));
+    }
+}
+
+void ScreensTest::questionNumberCaptionFitsItsPlace() {
+    TensiqApp app;
+    auto* caption = control<QLabel>(app.exercise_window(), "Label32");
+    QVERIFY(QFontMetrics(caption->font()).horizontalAdvance(caption->text()) <= caption->width());
+    QVERIFY(caption->geometry().right() <
+            control<QLineEdit>(app.exercise_window(), "Text11")->geometry().left());
+}
+
+namespace {
+
+enum class Clipboard { empty, megabyte, image, rich_text };
+
+void fill_clipboard(Clipboard content) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    switch (content) {
+        case Clipboard::empty:
+            break;
+        case Clipboard::megabyte:
+            clipboard->setText(QString(1 << 20, QLatin1Char('P')));
+            break;
+        case Clipboard::image: {
+            QImage image(8, 8, QImage::Format_RGB32);
+            image.fill(Qt::red);
+            clipboard->setImage(image);
+            break;
+        }
+        case Clipboard::rich_text: {
+            auto* data = new QMimeData;
+            data->setHtml(QStringLiteral("<b>P1</b>+<i>q1</i>"));
+            data->setText(QStringLiteral("P1+q1"));
+            clipboard->setMimeData(data);
+            break;
+        }
+    }
+}
+
+}  // namespace
+
+// Every text box of the exercise screen, with every kind of clipboard: editable
+// fields take the plain text up to their bound, read-only ones take nothing.
+void ScreensTest::pastingTakesPlainTextUpToTheBound_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<bool>("after_surname");
+    QTest::addColumn<int>("clipboard");
+    QTest::addColumn<QString>("expected");
+    const QString full_surname(60, QLatin1Char('P'));
+    const QString full_answer(300, QLatin1Char('P'));
+    const auto rows = [&](const char* box, bool after_surname, const QString& megabyte_part,
+                          const QString& rich_part) {
+        const QString name = QString::fromLatin1(box);
+        const QString stage = after_surname ? QStringLiteral(" answers") : QStringLiteral("");
+        QTest::addRow("%s%s empty", box, qPrintable(stage))
+            << name << after_surname << int(Clipboard::empty) << QString();
+        QTest::addRow("%s%s megabyte", box, qPrintable(stage))
+            << name << after_surname << int(Clipboard::megabyte) << megabyte_part;
+        QTest::addRow("%s%s image", box, qPrintable(stage))
+            << name << after_surname << int(Clipboard::image) << QString();
+        QTest::addRow("%s%s rich text", box, qPrintable(stage))
+            << name << after_surname << int(Clipboard::rich_text) << rich_part;
+    };
+    rows("Text8", false, full_surname, QStringLiteral("P1+q1"));
+    rows("Text8", true, full_answer, QStringLiteral("P1+q1"));
+    rows("Text9", true, QString(), QString());   // the message line
+    rows("Text12", true, QString(), QString());  // the verdict
+    rows("Text14", true, QString(), QString());  // a result cell
+    rows("Text10", true, QString(), QString());  // the surname box
+}
+
+void ScreensTest::pastingTakesPlainTextUpToTheBound() {
+    QFETCH(QString, box);
+    QFETCH(bool, after_surname);
+    QFETCH(int, clipboard);
+    QFETCH(QString, expected);
+    TensiqApp app;
+    app.start();
+    click(app.rules_screen(), "Command1");
+    QWidget& form1 = app.exercise_window();
+    if (after_surname) {
+        type_and_enter(app, QStringLiteral("Б"));
+        type_and_enter(app, QStringLiteral("0"));
+    }
+    auto* target = form1.findChild<QWidget*>(box);
+    QVERIFY(target != nullptr);
+    const QString before = box_text(form1, qPrintable(box));
+    fill_clipboard(static_cast<Clipboard>(clipboard));
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(target, Qt::Key_Insert, Qt::ShiftModifier);  // a second paste finds it full
+    const QString after = box_text(form1, qPrintable(box));
+    if (box == QStringLiteral("Text8")) {
+        QCOMPARE(after, expected.isEmpty() ? expected
+                                           : (expected + expected).left(after_surname ? 300 : 60));
+    } else {
+        QCOMPARE(after, before);
+    }
+    QGuiApplication::clipboard()->clear();
+}
+
+// Qt's own paste hands over whatever the clipboard gives, nothing included.
+void ScreensTest::aNullClipboardPayloadPastesNothing() {
+    struct Field : tensiq::app::TextField {
+        using TextField::TextField;
+        bool can(const QMimeData* data) const { return canInsertFromMimeData(data); }
+        void insert(const QMimeData* data) { insertFromMimeData(data); }
+    };
+    QWidget parent;
+    Field field(&parent, 10);
+    field.setPlainText(QStringLiteral("P1"));
+    QVERIFY(!field.can(nullptr));
+    field.insert(nullptr);
+    QMimeData image;
+    image.setImageData(QImage(2, 2, QImage::Format_RGB32));
+    QVERIFY(!field.can(&image));
+    field.insert(&image);
+    QCOMPARE(field.toPlainText(), QStringLiteral("P1"));
+    field.setReadOnly(true);
+    QMimeData text;
+    text.setText(QStringLiteral("+q1"));
+    QVERIFY(!field.can(&text));
+    field.insert(&text);
+    QCOMPARE(field.toPlainText(), QStringLiteral("P1"));
+}
+
+void ScreensTest::typingStopsAtTheBound() {
+    TensiqApp app;
+    app.start();
+    click(app.rules_screen(), "Command1");
+    tensiq::app::TextField* input = app.exercise_window().input_field();
+    input->setFocus();
+    type_text(input, QString(70, QChar(0x0411)));  // Б
+    QCOMPARE(input->toPlainText(), QString(60, QChar(0x0411)));
+    // Replacing a selection is still possible at the bound.
+    QTest::keyClick(input, Qt::Key_A, Qt::ControlModifier);
+    type_text(input, QStringLiteral("ИВАНОВ"));
+    QCOMPARE(input->toPlainText(), QStringLiteral("ИВАНОВ"));
+    QTest::keyClick(input, Qt::Key_Return);
+    QCOMPARE(box_text(app.exercise_window(), "Text10"), QStringLiteral("ИВАНОВ"));
+    // The answers take up to 300 characters.
+    type_text(input, QString(310, QLatin1Char('P')));
+    QCOMPARE(input->toPlainText().size(), 300);
+}
+
+// "Arial" and "Times New Roman" are Liberation Sans and Liberation Serif, in the
+// screens' fonts and wherever else the names are asked for.
+void ScreensTest::designFontsAreTheLiberationFaces() {
+    tensiq::app::set_up_application();
+    QCOMPARE(QFontInfo(tensiq::app::design_font({})).family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(QFontInfo(tensiq::app::design_font({14, true, true, false, true})).family(),
+             QStringLiteral("Liberation Serif"));
+    QCOMPARE(QFontInfo(QFont(QStringLiteral("Arial"))).family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(QFontInfo(QFont(QStringLiteral("Times New Roman"))).family(),
+             QStringLiteral("Liberation Serif"));
+}
+
 QTEST_MAIN(ScreensTest)
-#include "screens_test.moc"
+#include "exercise_screens_test.moc"
