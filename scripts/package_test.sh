@@ -103,12 +103,8 @@ dpkg -L "$student" "$teacher" | grep '^/' | sort -u >"$work/package-paths"
 
 step "the teacher's tool runs from the PATH"
 [ "$(command -v tensiq_key)" = /usr/bin/tensiq_key ] || fail "tensiq_key is not /usr/bin/tensiq_key"
-help_status=0
-tensiq_key --help >"$work/help.txt" 2>&1 || help_status=$?
-[ "$help_status" -lt 126 ] || fail "tensiq_key --help did not run (status $help_status)"
-if [ "$help_status" -ne 0 ] || ! grep -q tensiq_key "$work/help.txt"; then
-  echo "warning: tensiq_key --help gives no help yet (status $help_status); its manual page uses the packaged usage"
-fi
+tensiq_key --help >"$work/help.txt" || fail "tensiq_key --help failed"
+grep -q "^Usage: tensiq_key " "$work/help.txt" || fail "tensiq_key --help printed no usage"
 tensiq_key КАРАНДАШ | grep -q "free-end elongation" || fail "tensiq_key printed no answer key"
 for tool in $teacher_tools; do
   [ -s "/usr/share/man/man1/$tool.1.gz" ] || fail "$tool has no manual page"

@@ -21,7 +21,7 @@ execute_process(COMMAND "${TOOL}" --help
                 RESULT_VARIABLE help_result TIMEOUT 20)
 string(STRIP "${help_text}" stripped)
 if(NOT help_result EQUAL 0 OR stripped STREQUAL "")
-  message(STATUS "${NAME} --help gave no help (${help_result}); its page uses the packaged usage")
+  message(STATUS "${NAME} --help gave no help (${help_result}); its page says only what the tool is")
   file(READ "${USAGE_FILE}" usage)
   string(CONFIGURE "${usage}" help_text @ONLY)
 endif()
