@@ -17,6 +17,10 @@ packages=(
   fonts-liberation     # Liberation Sans and Serif: the TrueType faces the screens' "Arial" and "Times New Roman" resolve to
   libfontconfig-dev    # fontconfig: tensiq loads the font configuration ahead, while it connects to the display
   xvfb                 # an X server for the start-up benchmarks
+  libqt6sql6-sqlite    # Qt SQL's SQLite driver: the results journal and its spool
+  libqt6sql6-psql      # Qt SQL's PostgreSQL driver: a lab's shared journal
+  libpq-dev            # libpq: parsing the journal's server connection string
+  postgresql           # a throw-away server for the journal's tests and load benchmark
 )
 # A caller may name further packages it needs (scripts/package.sh does).
 packages+=("$@")

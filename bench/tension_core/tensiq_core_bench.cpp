@@ -25,7 +25,7 @@ void BM_WholeRun(benchmark::State& state, const char* surname) {
         run.go_to_test();
         run.enter_surname(surname);
         for (const std::string& answer : answers) run.submit_answer(answer);
-        if (run.exercise_screen().message != kClosingText) {
+        if (run.exercise_screen().message != kSolvedText) {
             state.SkipWithError("the scripted run did not reach the closing text");
             break;
         }

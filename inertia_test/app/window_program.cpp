@@ -5,18 +5,21 @@
 #include <thread>
 
 #include "full_screen.h"
+#include "run_journal.h"
 #include "screen_window.h"
 #include "test_driver.h"
 
 namespace inermo::app {
 
 int run_in_window(QApplication& application, const RunObserver& observer) {
+    // First in, last out: the window is gone while the journal writes its last records.
+    RunJournal journal(journal::load_config());
     screen::KeyQueue keys;
     const screen::SystemClock clock;
     screen::Screen screen(keys, clock);
 
     std::thread test([&] {
-        run_test(screen, keys);
+        run_test(screen, keys, &journal);
         QMetaObject::invokeMethod(&application, &QApplication::quit, Qt::QueuedConnection);
     });
     // A test that cannot start within this time is shown as it stands.

@@ -4,6 +4,7 @@
 
 #include "evaluator.h"
 #include "line_editor.h"
+#include "number_form.h"
 #include "screen.h"
 #include "task_catalogue.h"
 #include "test_run.h"
@@ -42,19 +43,28 @@ void run_attempts(TestRun& run, int task, const TaskSetup& setup) {
         screen.print_number(float(remaining), screen::NumberEnd::kLineEnd);
         answer = edit_line(screen, run.keys, answer, setup.label, 20, 7);
         const Evaluation result = evaluate(substitute_letters(answer, run.table));
+        const auto heard = [&](std::string verdict) {
+            if (run.observer)
+                run.observer->attempt_judged({task, std::string(setup.label), answer, verdict});
+        };
         screen.locate(22, 7);
         if (!result.ok()) {
             screen.print("Ошибка: ");
             screen.println(result.error);
+            heard("Ошибка: " + result.error);
         } else {
             screen.print(setup.label);
             screen.print_number(result.value);
+            const std::string shown =
+                std::string(setup.label) + screen::print_number_text(result.value);
             if (is_accepted(result.value, setup.expected, task_row(task).comparison)) {
+                heard(shown + "Формула введена правильно.");
                 screen.println("Формула введена правильно.");
                 print_at(screen, 23, 6, kContinue);
                 screen.wait_for_space();
                 return;
             }
+            heard(shown + "Формула введена неверно !");
             screen.println("Формула введена неверно !");
             print_at(screen, 23, 6, kContinue);
             screen.wait_for_space();
@@ -107,13 +117,15 @@ void show_final_report(screen::Screen& screen, const ScoreBoard& scores) {
     print_at(screen, 10, 20, "       ТЕСТ пройден полностью");
 }
 
-RunResult run_test(screen::Screen& screen, screen::KeySource& keys) {
+RunResult run_test(screen::Screen& screen, screen::KeySource& keys, TestObserver* observer) {
     RunResult result;
     TestRun run{screen, keys};
+    run.observer = observer;
     try {
         screen.randomize(screen.time_of_day());
         screen.set_graphics_mode();
         run_title_screen(screen);
+        if (observer) observer->test_started();
         for (int task = 1; task <= kTaskCount; ++task) {
             result.last_task = task;
             const TaskSetup setup = set_up_task(run, task);
@@ -130,6 +142,7 @@ RunResult run_test(screen::Screen& screen, screen::KeySource& keys) {
         result.end = RunEnd::kInputClosed;
     }
     result.scores = run.scores;
+    if (observer) observer->test_ended(result);
     return result;
 }
 

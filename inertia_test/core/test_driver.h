@@ -1,6 +1,7 @@
 #pragma once
 
 #include "score_board.h"
+#include "test_observer.h"
 
 namespace inermo::screen {
 class Screen;
@@ -24,8 +25,10 @@ struct RunResult {
 
 // The whole test as one sequential program on the screen and its keyboard: title screen (with
 // help), the 13 tasks with their attempts, the final report. Seeds the random generator from the
-// screen's time of day. The keys are the ones the screen reads.
-RunResult run_test(screen::Screen& screen, screen::KeySource& keys);
+// screen's time of day. The keys are the ones the screen reads. The observer, if any, hears the
+// start, every judged attempt and the end.
+RunResult run_test(screen::Screen& screen, screen::KeySource& keys,
+                   TestObserver* observer = nullptr);
 
 void draw_title_screen(screen::Screen& screen);
 void show_final_report(screen::Screen& screen, const ScoreBoard& scores);

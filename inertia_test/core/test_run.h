@@ -2,6 +2,7 @@
 
 #include "dimension_table.h"
 #include "score_board.h"
+#include "test_observer.h"
 
 namespace inermo::screen {
 class Screen;
@@ -17,6 +18,7 @@ struct TestRun {
     screen::KeySource& keys;
     DimensionTable table{};
     ScoreBoard scores{};
+    TestObserver* observer = nullptr;  // the results journal's ear, if any
 };
 
 // Random whole numbers from the screen's seeded generator: rnd(n) is 1 to n, rnd0(n) 0 to n - 1.

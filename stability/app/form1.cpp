@@ -112,6 +112,7 @@ Form1::Form1(buckra::CourseData data, buckra::UniformSource uniform, QSize scree
         std::move(data), std::move(uniform),
         buckra::ScreenSize{static_cast<int>(host::px_to_twips(screen.width())),
                            static_cast<int>(host::px_to_twips(screen.height()))});
+    journal_ = std::make_unique<buckra::app::RunJournal>(journal::load_config());
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     host::keep_out_of_task_bar(this);
     setWindowTitle(QStringLiteral("Устойчивость сжатого стержня"));
@@ -246,6 +247,7 @@ void Form1::handle(const std::function<buckra::Reaction()>& event, bool move_foc
     if (handling_) return;
     handling_ = true;
     const buckra::Reaction reaction = event();
+    journal_->after_event(*exercise_);
     render();
     for (const std::string& message : reaction.messages) show_error(text_of(message));
     handling_ = false;
@@ -329,6 +331,7 @@ void Form1::stop_for_data() {
 
 void Form1::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
+    journal_->record_end(*exercise_);
     emit closed(exit_code_);
 }
 

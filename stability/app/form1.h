@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "column_exercise.h"
+#include "run_journal.h"
 
 class QComboBox;
 class QGroupBox;
@@ -66,6 +67,7 @@ class Form1 : public QWidget {
     void stop_for_data();
 
     std::unique_ptr<buckra::ColumnExercise> exercise_;
+    std::unique_ptr<buckra::app::RunJournal> journal_;
     bool handling_ = false;
     int exit_code_ = 0;
     std::string shown_picture_;

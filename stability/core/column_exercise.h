@@ -52,6 +52,8 @@ class ColumnExercise {
     bool task_shown() const { return form_.frame1.visible; }
     const std::optional<SectionValues>& section_values() const { return values_; }
     const std::optional<SectionCheck>& last_check() const { return last_check_; }
+    // How many recalculations had a complete set to evaluate (the journal's steps).
+    int complete_recalculations() const { return complete_recalculations_; }
 
     // Prompt row
     // Texts beyond a box's bound are cut to it, as the box itself does.
@@ -103,6 +105,7 @@ class ColumnExercise {
     std::array<bool, 2> width_linked_{};
     std::optional<SectionValues> values_;
     std::optional<SectionCheck> last_check_;
+    int complete_recalculations_ = 0;
 };
 
 // The head of a UTF-8 text that holds at most max_characters characters.

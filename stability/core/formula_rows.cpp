@@ -103,6 +103,7 @@ Reaction ColumnExercise::recalculate() {
     }
     form_.label8.visible = false;
     if (!complete) return reaction;
+    ++complete_recalculations_;
 
     const auto fail = [&] {
         reaction.messages.emplace_back(kCalculationError);

@@ -7,6 +7,11 @@
 namespace tensiq::app {
 
 TensiqApp::TensiqApp() {
+    run_.set_saving(journal_.saving());
+    connect(&journal_, &RunJournal::saving_changed, this, [this](const Saving& saving) {
+        run_.set_saving(saving);
+        if (exercise_) exercise_->render(run_.exercise_screen(), run_.scheme(), true);
+    });
     connect(&rules_, &RulesScreen::go_to_test_clicked, this, [this] {
         run_.go_to_test();
         show_current_screen();
@@ -51,10 +56,12 @@ ExerciseWindow& TensiqApp::exercise_window() {
     });
     connect(exercise_.get(), &ExerciseWindow::surname_entered, this, [this](const QString& text) {
         run_.enter_surname(host::utf8_text(text));
+        journal_.record_start(run_);
         exercise_->render(run_.exercise_screen(), run_.scheme(), true);
     });
     connect(exercise_.get(), &ExerciseWindow::answer_submitted, this, [this](const QString& text) {
         run_.submit_answer(host::utf8_text(text));
+        journal_.record_submission(run_);
         after_answer();
     });
     return *exercise_;
@@ -84,6 +91,7 @@ void TensiqApp::show_current_screen() {
     const Screen screen = run_.current_screen();
     if (screen == Screen::ended) {
         ended_ = true;
+        journal_.record_end(run_);
         emit ended();
         return;
     }

@@ -7,6 +7,7 @@
 #include "exercise_window.h"
 #include "exit_confirmation.h"
 #include "rules_screen.h"
+#include "run_journal.h"
 
 namespace tensiq::app {
 
@@ -34,6 +35,7 @@ class TensiqApp : public QObject {
     void after_answer();
 
     ExerciseRun run_;
+    RunJournal journal_{journal::load_config()};
     RulesScreen rules_;
     // Built when first needed, so that the rules screen comes up without waiting for them.
     std::unique_ptr<ExerciseWindow> exercise_;

@@ -31,6 +31,21 @@ void ExerciseRun::close_failure_message() {
     if (state_.test_failed) screen_ = Screen::ended;
 }
 
+RunOutcome ExerciseRun::outcome() const {
+    RunEndKind kind = RunEndKind::left;
+    if (solved_) {
+        kind = RunEndKind::solved;
+    } else if (state_.test_failed) {
+        kind = RunEndKind::failed;
+    }
+    return RunOutcome{kind, question_number_, error_count_};
+}
+
+void ExerciseRun::set_saving(Saving saving) {
+    saving_ = std::move(saving);
+    if (closing_shown_) state_.message = closing_text(saving_);
+}
+
 int ExerciseRun::question_to_judge() const {
     return question(question_number_).number;
 }
@@ -70,13 +85,16 @@ void ExerciseRun::submit_answer(std::string_view input_text) {
         // A right answer leaves nothing to put back; the design text of the hidden
         // box is gone once the questions before the kept formulas are answered.
         kept_formula_.clear();
-        state_.message = judged.number == kQuestionCount
-                             ? std::string(kClosingText)
-                             : std::string(question(judged.number + 1).text);
+        closing_shown_ = judged.number == kQuestionCount;
+        solved_ = solved_ || closing_shown_;
+        state_.message =
+            closing_shown_ ? closing_text(saving_) : std::string(question(judged.number + 1).text);
         ++question_number_;
+        last_submission_ = Submission{judged.number, std::string(input_text), true, 0};
     } else {
         state_.verdict = std::string(kVerdictWrong);
         ++error_count_;
+        last_submission_ = Submission{judged.number, std::string(input_text), false, error_count_};
         if (error_count_ >= kErrorsThatEndTheTest) {
             // The run stops here: nothing more of this submission happens.
             state_.error_count = std::to_string(error_count_);

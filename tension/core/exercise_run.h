@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "bar_scheme.h"
+#include "run_record.h"
 
 namespace tensiq {
 
@@ -99,6 +100,13 @@ class ExerciseRun {
     // The question that the next submission is judged as (1..27).
     int question_to_judge() const;
 
+    // The results journal's side of the run (run_record.h): the last judged
+    // submission, how the run stands, and whether its record is saved, which
+    // the closing text must tell truly.
+    const std::optional<Submission>& last_submission() const { return last_submission_; }
+    RunOutcome outcome() const;
+    void set_saving(Saving saving);
+
   private:
     Screen screen_ = Screen::rules;
     ExerciseScreen state_;
@@ -106,6 +114,10 @@ class ExerciseRun {
     int question_number_ = 1;
     int error_count_ = 0;
     std::string kept_formula_ = "Text47";  // the elongation formula put back after a wrong answer
+    std::optional<Submission> last_submission_;
+    Saving saving_;
+    bool solved_ = false;
+    bool closing_shown_ = false;  // the message is the closing text
 };
 
 }  // namespace tensiq

@@ -121,7 +121,8 @@ TEST_P(WholeRunTest, AllRightReachesTheEnd) {
     ASSERT_TRUE(run.scheme().has_value());
     answer_right_up_to(run, kQuestionCount);
     const ExerciseScreen& s = run.exercise_screen();
-    EXPECT_EQ(s.message, kClosingText);
+    // No journal has said that the record is saved: the closing text claims nothing.
+    EXPECT_EQ(s.message, kSolvedText);
     EXPECT_EQ(s.question_number, "28");
     EXPECT_EQ(s.error_count, "0");
     EXPECT_EQ(s.input, "");

@@ -1,0 +1,48 @@
+#include "run_journal.h"
+
+#include <iostream>
+
+#include "run_identity.h"
+#include "run_record.h"
+#include "task_setup.h"
+
+namespace inermo::app {
+
+RunJournal::RunJournal(const journal::Config& config) {
+    if (!config.enabled) return;
+    // The test's screen has no place for it: a failure goes to stderr once per reason.
+    writer_ = std::make_unique<journal::Writer>(
+        config, [last = std::string()](const journal::Report& report) mutable {
+            if (report.stored || !report.failure) return;
+            const std::string reason = journal::describe(*report.failure);
+            if (reason != last) std::cerr << "inermo: results journal: " << reason << "\n";
+            last = reason;
+        });
+}
+
+RunJournal::~RunJournal() = default;
+
+void RunJournal::test_started() {
+    if (!writer_ || !run_id_.empty()) return;
+    run_id_ = journal::new_run_id();
+    // The test asks no surname: the login name stands for it.
+    const std::string login = journal::login_name();
+    writer_->submit(journal::RunStart{run_id_, "inermo", login,
+                                      std::to_string(kTaskCount) + " заданий", journal::host_name(),
+                                      login, journal::utc_now()});
+}
+
+void RunJournal::attempt_judged(const Attempt& attempt) {
+    if (!writer_ || run_id_.empty()) return;
+    writer_->submit(journal::Step{run_id_, ++steps_, journal::utc_now(),
+                                  "Задание " + std::to_string(attempt.task) + ", " + attempt.label,
+                                  attempt.formula, attempt.verdict});
+}
+
+void RunJournal::test_ended(const RunResult& result) {
+    if (!writer_ || run_id_.empty()) return;
+    writer_->submit(journal::RunEnd{run_id_, journal::utc_now(), std::string(outcome_word(result)),
+                                    outcome_detail(result)});
+}
+
+}  // namespace inermo::app

@@ -1,0 +1,36 @@
+#include "run_record.h"
+
+#include <array>
+
+#include "number_form.h"
+#include "task_setup.h"
+
+namespace inermo {
+
+std::string report_counters_text(const ScoreBoard& scores) {
+    const auto percent = [](float counter, float tasks) {
+        const std::array<float, 1> value{counter * 100 / tasks};
+        // The report's own field, without its padding.
+        std::string text = screen::formatted_text("###", value);
+        return text.substr(text.find_first_not_of(' ')) + " %";
+    };
+    return "выполнено " + screen::number_text(scores.total).substr(1) + ", не выполнено " +
+           screen::number_text(float(kTaskCount) - scores.total).substr(1) + "; общая " +
+           percent(scores.total, float(kTaskCount)) + ", простые " +
+           percent(scores.simple_figures, 6) + ", двойные " + percent(scores.double_figures, 4) +
+           ", сложные " + percent(scores.complex_figures, 3);
+}
+
+std::string_view outcome_word(const RunResult& result) {
+    return result.last_task > kTaskCount ? "finished" : "left";
+}
+
+std::string outcome_detail(const RunResult& result) {
+    if (result.last_task > kTaskCount) return report_counters_text(result.scores);
+    if (result.last_task == 0) return "оставлен до начала теста";
+    // The counters of a run left early would read as marks it never earned.
+    return "оставлен на задании " + std::to_string(result.last_task) + "; не выполнено до него: " +
+           screen::number_text(float(kTaskCount) - result.scores.total).substr(1);
+}
+
+}  // namespace inermo

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "score_board.h"
+
+namespace inermo {
+
+struct RunResult;
+
+// One judged attempt of a task, as the results journal records it.
+struct Attempt {
+    int task = 0;
+    std::string label;    // the AnswerLabel, "Jz=" …
+    std::string formula;  // as typed, letters kept
+    std::string verdict;  // what the verdict line says
+};
+
+// Hears the run as it goes, on the test's own thread; by default hears nothing.
+class TestObserver {
+  public:
+    virtual ~TestObserver() = default;
+    virtual void test_started() {}
+    virtual void attempt_judged(const Attempt& /*attempt*/) {}
+    virtual void test_ended(const RunResult& /*result*/) {}
+};
+
+}  // namespace inermo

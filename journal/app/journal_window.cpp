@@ -1,0 +1,217 @@
+#include "journal_window.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QFile>
+#include <QFileDialog>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "csv_export.h"
+#include "run_text.h"
+
+namespace journal::app {
+
+namespace {
+
+QString text(const std::string& value) {
+    return QString::fromStdString(value);
+}
+
+// A day of the filter as stored times compare; `add_days` 1 makes "to" inclusive.
+std::optional<std::string> filter_day(const QLineEdit* field, int add_days) {
+    const QString value = field->text().trimmed();
+    if (value.isEmpty()) return std::string();
+    const QDate day = QDate::fromString(value, Qt::ISODate);
+    if (!day.isValid()) return std::nullopt;
+    return day.addDays(add_days).toString(Qt::ISODate).toStdString();
+}
+
+bool write_file(const QString& file, const std::string& content) {
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    const auto size = static_cast<qint64>(content.size());
+    return out.write(content.data(), size) == size && out.flush();
+}
+
+}  // namespace
+
+JournalWindow::JournalWindow(JournalSource source)
+    : source_(std::move(source)), store_(source_.dialect, source_.target) {
+    setWindowTitle(QStringLiteral("Журнал результатов"));
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+
+    auto* filters = new QHBoxLayout;
+    program_ = new QComboBox(central);
+    program_->addItems({QStringLiteral("все программы"), QStringLiteral("tensiq"),
+                        QStringLiteral("buckra"), QStringLiteral("inermo")});
+    surname_ = new QLineEdit(central);
+    surname_->setPlaceholderText(QStringLiteral("фамилия"));
+    from_ = new QLineEdit(central);
+    from_->setPlaceholderText(QStringLiteral("с ГГГГ-ММ-ДД"));
+    to_ = new QLineEdit(central);
+    to_->setPlaceholderText(QStringLiteral("по ГГГГ-ММ-ДД"));
+    auto* show = new QPushButton(QStringLiteral("Показать"), central);
+    show->setDefault(true);
+    filters->addWidget(new QLabel(QStringLiteral("Программа:"), central));
+    filters->addWidget(program_);
+    filters->addWidget(surname_, 2);
+    filters->addWidget(from_, 1);
+    filters->addWidget(to_, 1);
+    filters->addWidget(show);
+    layout->addLayout(filters);
+
+    auto* splitter = new QSplitter(Qt::Vertical, central);
+    table_ = new QTableWidget(0, 8, splitter);
+    table_->setHorizontalHeaderLabels({QStringLiteral("Начало (UTC)"), QStringLiteral("Программа"),
+                                       QStringLiteral("Фамилия"), QStringLiteral("Вариант"),
+                                       QStringLiteral("Шагов"), QStringLiteral("Итог"),
+                                       QStringLiteral("Подробности"), QStringLiteral("Машина")});
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->horizontalHeader()->setStretchLastSection(true);
+    table_->verticalHeader()->hide();
+    details_ = new QPlainTextEdit(splitter);
+    details_->setReadOnly(true);
+    details_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    layout->addWidget(splitter, 1);
+
+    auto* bottom = new QHBoxLayout;
+    status_ = new QLabel(central);
+    status_->setTextFormat(Qt::PlainText);
+    auto* export_runs_button = new QPushButton(QStringLiteral("Экспорт списка в CSV…"), central);
+    auto* export_steps_button = new QPushButton(QStringLiteral("Экспорт шагов в CSV…"), central);
+    bottom->addWidget(status_, 1);
+    bottom->addWidget(export_runs_button);
+    bottom->addWidget(export_steps_button);
+    layout->addLayout(bottom);
+    setCentralWidget(central);
+    resize(1100, 700);
+
+    connect(show, &QPushButton::clicked, this, &JournalWindow::reload);
+    connect(surname_, &QLineEdit::returnPressed, this, &JournalWindow::reload);
+    connect(program_, &QComboBox::currentIndexChanged, this, &JournalWindow::reload);
+    connect(table_, &QTableWidget::itemSelectionChanged, this, &JournalWindow::show_chosen_run);
+    connect(export_runs_button, &QPushButton::clicked, this, &JournalWindow::ask_export_runs);
+    connect(export_steps_button, &QPushButton::clicked, this, &JournalWindow::ask_export_steps);
+}
+
+std::optional<RunFilter> JournalWindow::filter() {
+    RunFilter filter;
+    if (program_->currentIndex() > 0) filter.program = program_->currentText().toStdString();
+    filter.surname = surname_->text().trimmed().toStdString();
+    const auto from = filter_day(from_, 0);
+    const auto to = filter_day(to_, 1);
+    if (!from || !to) {
+        status_->setText(QStringLiteral("Дата пишется как ГГГГ-ММ-ДД, например 2026-12-30"));
+        return std::nullopt;
+    }
+    filter.started_from = *from;
+    filter.started_until = *to;
+    return filter;
+}
+
+bool JournalWindow::reload() {
+    const auto chosen_filter = filter();
+    if (!chosen_filter) return false;
+    std::optional<Failure> failure;
+    if (!store_.is_open()) failure = open_for_reading(store_);
+    RunList list;
+    if (!failure) {
+        list = list_runs(store_, *chosen_filter);
+        failure = list.failure;
+    }
+    if (failure) {
+        store_.close();  // opened afresh next time: the server may come back
+        status_->setText(text(source_name(source_) + ": " + describe(*failure)));
+        return false;
+    }
+    runs_ = std::move(list.runs);
+    chosen_.reset();
+    details_->clear();
+    table_->clearSelection();
+    table_->setRowCount(static_cast<int>(runs_.size()));
+    for (int row = 0; row < static_cast<int>(runs_.size()); ++row) {
+        const RunSummary& run = runs_[static_cast<std::size_t>(row)];
+        const RunEnd end = run.end.value_or(RunEnd{});
+        const QStringList cells = {text(short_time(run.start.started_at)),
+                                   text(run.start.program),
+                                   text(run.start.surname),
+                                   text(run.start.variant),
+                                   QString::number(run.steps),
+                                   text(end.outcome),
+                                   text(end.detail).replace('\n', ' '),
+                                   text(run.start.host)};
+        for (int column = 0; column < cells.size(); ++column) {
+            table_->setItem(row, column, new QTableWidgetItem(cells[column]));
+        }
+    }
+    table_->resizeColumnsToContents();
+    status_->setText(QStringLiteral("Запусков: %1").arg(runs_.size()));
+    return true;
+}
+
+void JournalWindow::show_chosen_run() {
+    const auto rows = table_->selectionModel()->selectedRows();
+    chosen_.reset();
+    details_->clear();
+    if (rows.isEmpty()) return;
+    const auto row = static_cast<std::size_t>(rows.front().row());
+    if (row >= runs_.size()) return;
+    const RunLookup lookup = find_run(store_, runs_[row].start.run_id);
+    if (lookup.failure || !lookup.run) {
+        status_->setText(lookup.failure ? text(describe(*lookup.failure))
+                                        : QStringLiteral("Запуск не найден"));
+        return;
+    }
+    chosen_ = lookup.run;
+    details_->setPlainText(text(run_details_text(*chosen_)));
+}
+
+bool JournalWindow::export_runs(const QString& file) {
+    const bool written = write_file(file, runs_csv(runs_));
+    status_->setText(written ? QStringLiteral("Записано: %1").arg(file)
+                             : QStringLiteral("Не удалось записать %1").arg(file));
+    return written;
+}
+
+bool JournalWindow::export_steps(const QString& file) {
+    if (!chosen_) {
+        status_->setText(QStringLiteral("Выберите запуск в таблице"));
+        return false;
+    }
+    const bool written = write_file(file, steps_csv(*chosen_));
+    status_->setText(written ? QStringLiteral("Записано: %1").arg(file)
+                             : QStringLiteral("Не удалось записать %1").arg(file));
+    return written;
+}
+
+void JournalWindow::ask_export_runs() {
+    const QString file =
+        QFileDialog::getSaveFileName(this, QStringLiteral("Экспорт списка"),
+                                     QStringLiteral("journal.csv"), QStringLiteral("CSV (*.csv)"));
+    if (!file.isEmpty()) export_runs(file);
+}
+
+void JournalWindow::ask_export_steps() {
+    if (!chosen_) {
+        status_->setText(QStringLiteral("Выберите запуск в таблице"));
+        return;
+    }
+    const QString file =
+        QFileDialog::getSaveFileName(this, QStringLiteral("Экспорт шагов"),
+                                     QStringLiteral("steps.csv"), QStringLiteral("CSV (*.csv)"));
+    if (!file.isEmpty()) export_steps(file);
+}
+
+}  // namespace journal::app

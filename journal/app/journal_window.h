@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QMainWindow>
+#include <optional>
+#include <vector>
+
+#include "journal_source.h"
+#include "reading.h"
+#include "store.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QTableWidget;
+
+namespace journal::app {
+
+// The teacher's window on the journal: a filter, the table of runs, the steps
+// of the run chosen in it, and CSV export of both.
+class JournalWindow : public QMainWindow {
+    Q_OBJECT
+  public:
+    explicit JournalWindow(JournalSource source);
+
+    // Reads the runs that pass the filter; false (and the reason in the status line) on failure.
+    bool reload();
+    // Writes the listed runs, or the chosen run's steps, as CSV; false on failure.
+    bool export_runs(const QString& file);
+    bool export_steps(const QString& file);
+
+    QComboBox* program_filter() const { return program_; }
+    QLineEdit* surname_filter() const { return surname_; }
+    QLineEdit* from_filter() const { return from_; }
+    QLineEdit* to_filter() const { return to_; }
+    QTableWidget* runs_table() const { return table_; }
+    QPlainTextEdit* details() const { return details_; }
+    QLabel* status() const { return status_; }
+
+  private:
+    void show_chosen_run();
+    void ask_export_runs();
+    void ask_export_steps();
+    std::optional<RunFilter> filter();
+
+    JournalSource source_;
+    Store store_;
+    std::vector<RunSummary> runs_;
+    std::optional<RunDetails> chosen_;
+
+    QComboBox* program_;
+    QLineEdit* surname_;
+    QLineEdit* from_;
+    QLineEdit* to_;
+    QTableWidget* table_;
+    QPlainTextEdit* details_;
+    QLabel* status_;
+};
+
+}  // namespace journal::app

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "reading.h"
+
+namespace journal::cli {
+
+enum class Command { list, show, export_runs, export_steps, config, help, version };
+
+struct Arguments {
+    Command command = Command::list;
+    RunFilter filter;
+    std::string run_id;    // show, export-steps
+    std::string output;    // export: the CSV file; empty: standard output
+    std::string database;  // --database
+    std::string server;    // --server
+};
+
+// The arguments after the program's name; `error` is set on a wrong one.
+Arguments parse_arguments(const std::vector<std::string>& words, std::string& error);
+
+// The text of --help, in the form manual pages are made from.
+std::string help_text();
+std::string version_text();
+
+}  // namespace journal::cli

@@ -1,0 +1,52 @@
+#include "csv_export.h"
+
+#include <initializer_list>
+
+namespace journal {
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+void add_line(std::string& out, std::initializer_list<std::string> fields) {
+    bool first = true;
+    for (const std::string& field : fields) {
+        if (!first) out += ',';
+        first = false;
+        out += '"';
+        for (char c : field) {
+            if (c == '"') out += '"';
+            out += c;
+        }
+        out += '"';
+    }
+    out += "\r\n";
+}
+
+}  // namespace
+
+std::string runs_csv(const std::vector<RunSummary>& runs) {
+    std::string out(kByteOrderMark);
+    add_line(out, {"run_id", "program", "surname", "variant", "host", "login", "started_at",
+                   "ended_at", "outcome", "detail", "steps"});
+    for (const RunSummary& run : runs) {
+        const RunEnd end = run.end.value_or(RunEnd{});
+        add_line(out, {run.start.run_id, run.start.program, run.start.surname, run.start.variant,
+                       run.start.host, run.start.login, run.start.started_at, end.ended_at,
+                       end.outcome, end.detail, std::to_string(run.steps)});
+    }
+    return out;
+}
+
+std::string steps_csv(const RunDetails& run) {
+    std::string out(kByteOrderMark);
+    add_line(out, {"run_id", "program", "surname", "step", "at", "subject", "input", "result"});
+    for (const Step& step : run.steps) {
+        add_line(out,
+                 {step.run_id, run.summary.start.program, run.summary.start.surname,
+                  std::to_string(step.number), step.at, step.subject, step.input, step.result});
+    }
+    return out;
+}
+
+}  // namespace journal

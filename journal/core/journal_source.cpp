@@ -1,0 +1,37 @@
+#include "journal_source.h"
+
+#include <filesystem>
+
+namespace journal {
+
+JournalSource choose_source(const Config& config, const std::string& database_option,
+                            const std::string& server_option, std::string& problem) {
+    if (!server_option.empty()) {
+        bool had_password = false;
+        std::string cleaned = clean_connection_string(server_option, problem, had_password);
+        if (had_password && problem.empty()) {
+            problem = "a password does not belong on the command line; use ~/.pgpass or PGPASSWORD";
+        }
+        return {Dialect::postgresql, had_password ? std::string() : cleaned};
+    }
+    if (!database_option.empty()) return {Dialect::sqlite, database_option};
+    if (config.uses_server()) return {Dialect::postgresql, config.server};
+    return {Dialect::sqlite, config.database};
+}
+
+std::optional<Failure> open_for_reading(Store& store) {
+    if (store.dialect() == Dialect::sqlite) {
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(store.target(), error)) {
+            return Failure{FailureKind::cannot_open,
+                           store.target() + ": no journal here (nothing has been recorded yet)"};
+        }
+    }
+    return store.open();
+}
+
+std::string source_name(const JournalSource& source) {
+    return (source.dialect == Dialect::sqlite ? "the journal " : "the server ") + source.target;
+}
+
+}  // namespace journal

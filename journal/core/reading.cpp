@@ -1,0 +1,137 @@
+#include "reading.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+
+namespace journal {
+
+namespace {
+
+std::string value_text(const QSqlQuery& query, int column) {
+    return query.value(column).toString().toStdString();
+}
+
+QString summary_query(const Store& store) {
+    return QStringLiteral(
+               "SELECT r.run_id, r.program, r.surname, r.variant, r.host, r.login, %1,"
+               " e.run_id, %2, e.outcome, e.detail,"
+               " (SELECT count(*) FROM steps s WHERE s.run_id = r.run_id)"
+               " FROM runs r LEFT JOIN run_ends e ON e.run_id = r.run_id")
+        .arg(store.time_column("r.started_at"), store.time_column("e.ended_at"));
+}
+
+RunSummary summary_from(const QSqlQuery& query) {
+    RunSummary summary;
+    summary.start = RunStart{value_text(query, 0), value_text(query, 1), value_text(query, 2),
+                             value_text(query, 3), value_text(query, 4), value_text(query, 5),
+                             value_text(query, 6)};
+    if (!query.value(7).isNull()) {
+        summary.end = RunEnd{value_text(query, 7), value_text(query, 8), value_text(query, 9),
+                             value_text(query, 10)};
+    }
+    summary.steps = query.value(11).toInt();
+    return summary;
+}
+
+// A bare date is taken as the start of that day, UTC.
+QString time_bound(const std::string& text) {
+    QString bound = QString::fromStdString(text);
+    if (bound.size() == 10) bound += QStringLiteral("T00:00:00.000Z");
+    return bound;
+}
+
+bool open_for_reading(Store& store, std::optional<Failure>& failure) {
+    if (store.is_open()) return true;
+    failure = store.open();
+    return !failure;
+}
+
+}  // namespace
+
+bool surname_matches(const std::string& surname, const std::string& part) {
+    return QString::fromStdString(surname).contains(QString::fromStdString(part),
+                                                    Qt::CaseInsensitive);
+}
+
+RunList list_runs(Store& store, const RunFilter& filter) {
+    RunList list;
+    if (!open_for_reading(store, list.failure)) return list;
+    QString sql = summary_query(store) + QStringLiteral(" WHERE 1 = 1");
+    QVariantList values;
+    if (!filter.program.empty()) {
+        sql += QStringLiteral(" AND r.program = ?");
+        values << QString::fromStdString(filter.program);
+    }
+    const QString cast =
+        store.dialect() == Dialect::postgresql ? QStringLiteral("::timestamptz") : QString();
+    if (!filter.started_from.empty()) {
+        sql += QStringLiteral(" AND r.started_at >= ?") + cast;
+        values << time_bound(filter.started_from);
+    }
+    if (!filter.started_until.empty()) {
+        sql += QStringLiteral(" AND r.started_at < ?") + cast;
+        values << time_bound(filter.started_until);
+    }
+    sql += QStringLiteral(" ORDER BY r.started_at, r.run_id");
+    QSqlQuery query(store.database());
+    query.setForwardOnly(true);
+    query.prepare(sql);
+    for (const QVariant& value : values) query.addBindValue(value);
+    if (!query.exec()) {
+        list.failure = store.last_failure(query.lastError());
+        return list;
+    }
+    while (query.next()) {
+        RunSummary summary = summary_from(query);
+        // Letter case of Cyrillic is compared here: SQLite's lower() knows only ASCII.
+        if (!filter.surname.empty() && !surname_matches(summary.start.surname, filter.surname)) {
+            continue;
+        }
+        list.runs.push_back(std::move(summary));
+    }
+    return list;
+}
+
+RunLookup find_run(Store& store, const std::string& run_id) {
+    RunLookup lookup;
+    if (run_id.empty() || !open_for_reading(store, lookup.failure)) return lookup;
+    QSqlQuery query(store.database());
+    query.prepare(summary_query(store) + QStringLiteral(" WHERE r.run_id LIKE ? ESCAPE '!'"));
+    QString pattern = QString::fromStdString(run_id);
+    pattern.replace('!', "!!").replace('%', "!%").replace('_', "!_");
+    query.addBindValue(pattern + '%');
+    if (!query.exec()) {
+        lookup.failure = store.last_failure(query.lastError());
+        return lookup;
+    }
+    std::vector<RunSummary> found;
+    while (query.next()) found.push_back(summary_from(query));
+    if (found.size() > 1) {
+        lookup.failure = Failure{FailureKind::other, "\"" + run_id + "\" begins " +
+                                                         std::to_string(found.size()) +
+                                                         " run ids; give more of it"};
+        return lookup;
+    }
+    if (found.empty()) return lookup;
+    RunDetails details{found.front(), {}};
+    QSqlQuery steps(store.database());
+    steps.prepare(QStringLiteral("SELECT run_id, step_no, %1, subject, input, result FROM steps"
+                                 " WHERE run_id = ? ORDER BY step_no")
+                      .arg(store.time_column("at")));
+    steps.addBindValue(QString::fromStdString(details.summary.start.run_id));
+    if (!steps.exec()) {
+        lookup.failure = store.last_failure(steps.lastError());
+        return lookup;
+    }
+    while (steps.next()) {
+        details.steps.push_back(Step{value_text(steps, 0), steps.value(1).toInt(),
+                                     value_text(steps, 2), value_text(steps, 3),
+                                     value_text(steps, 4), value_text(steps, 5)});
+    }
+    lookup.run = std::move(details);
+    return lookup;
+}
+
+}  // namespace journal

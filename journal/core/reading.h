@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "entry.h"
+#include "failure.h"
+#include "store.h"
+
+namespace journal {
+
+// What the teacher's tools ask of a journal (SQLite or server).
+struct RunFilter {
+    std::string program;        // exact; empty: every program
+    std::string surname;        // part of the surname, any letter case; empty: all
+    std::string started_from;   // UTC time or date, inclusive; empty: no bound
+    std::string started_until;  // UTC time or date, exclusive; empty: no bound
+};
+
+struct RunSummary {
+    RunStart start;
+    std::optional<RunEnd> end;  // none while the run goes on, or when it was cut off
+    int steps = 0;
+    friend bool operator==(const RunSummary&, const RunSummary&) = default;
+};
+
+struct RunDetails {
+    RunSummary summary;
+    std::vector<Step> steps;  // in step order
+};
+
+struct RunList {
+    std::vector<RunSummary> runs;  // oldest first
+    std::optional<Failure> failure;
+};
+RunList list_runs(Store& store, const RunFilter& filter);
+
+struct RunLookup {
+    std::optional<RunDetails> run;  // none when no run has this id
+    std::optional<Failure> failure;
+};
+// `run_id` may be the whole id or a unique beginning of it.
+RunLookup find_run(Store& store, const std::string& run_id);
+
+// Whether `surname` contains `part`, ignoring letter case (Cyrillic included).
+bool surname_matches(const std::string& surname, const std::string& part);
+
+}  // namespace journal

@@ -1,0 +1,116 @@
+#include "schema.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "store.h"
+
+namespace journal {
+
+namespace {
+
+struct Migration {
+    int version;
+    std::vector<const char*> statements;
+};
+
+// Each version's statements; a new version appends a migration, never edits one.
+const std::array<Migration, 1> kSqliteMigrations = {{
+    {1,
+     {
+         "CREATE TABLE runs ("
+         " run_id TEXT PRIMARY KEY,"
+         " program TEXT NOT NULL,"
+         " surname TEXT NOT NULL,"
+         " variant TEXT NOT NULL,"
+         " host TEXT NOT NULL,"
+         " login TEXT NOT NULL,"
+         " started_at TEXT NOT NULL)",
+         "CREATE INDEX runs_by_start ON runs (started_at)",
+         "CREATE TABLE steps ("
+         " run_id TEXT NOT NULL REFERENCES runs (run_id),"
+         " step_no INTEGER NOT NULL CHECK (step_no > 0),"
+         " at TEXT NOT NULL,"
+         " subject TEXT NOT NULL,"
+         " input TEXT NOT NULL,"
+         " result TEXT NOT NULL,"
+         " PRIMARY KEY (run_id, step_no))",
+         "CREATE TABLE run_ends ("
+         " run_id TEXT PRIMARY KEY REFERENCES runs (run_id),"
+         " ended_at TEXT NOT NULL,"
+         " outcome TEXT NOT NULL,"
+         " detail TEXT NOT NULL)",
+     }},
+}};
+
+// A read-only or full disk shows at the migration's first write: its kind is kept.
+Failure failure_of(const QSqlError& error, const std::string& file) {
+    return sqlite_failure(error, file);
+}
+
+}  // namespace
+
+std::optional<Failure> migrate_sqlite(QSqlDatabase& database, const std::string& file) {
+    QSqlQuery query(database);
+    if (!query.exec("CREATE TABLE IF NOT EXISTS journal_schema (version INTEGER NOT NULL)")) {
+        return failure_of(query.lastError(), file);
+    }
+    if (!query.exec("SELECT version FROM journal_schema"))
+        return failure_of(query.lastError(), file);
+    int version = 0;
+    if (query.next()) version = query.value(0).toInt();
+    query.finish();
+    if (version > kSchemaVersion) {
+        return Failure{FailureKind::schema, file + ": version " + std::to_string(version) +
+                                                " is newer than this program's " +
+                                                std::to_string(kSchemaVersion)};
+    }
+    for (const Migration& migration : kSqliteMigrations) {
+        if (migration.version <= version) continue;
+        if (!database.transaction()) {
+            return failure_of(database.lastError(), file);
+        }
+        for (const char* statement : migration.statements) {
+            if (!query.exec(statement)) {
+                const Failure failure = failure_of(query.lastError(), file);
+                database.rollback();
+                return failure;
+            }
+        }
+        const bool recorded = version == 0
+                                  ? query.exec("INSERT INTO journal_schema (version) VALUES (" +
+                                               QString::number(migration.version) + ")")
+                                  : query.exec("UPDATE journal_schema SET version = " +
+                                               QString::number(migration.version));
+        if (!recorded || !database.commit()) {
+            const Failure failure =
+                failure_of(recorded ? database.lastError() : query.lastError(), file);
+            database.rollback();
+            return failure;
+        }
+        version = migration.version;
+    }
+    return std::nullopt;
+}
+
+std::optional<Failure> check_server_schema(QSqlDatabase& database) {
+    QSqlQuery query(database);
+    if (!query.exec("SELECT max(version) FROM journal_schema") || !query.next()) {
+        return Failure{FailureKind::schema,
+                       "the server has no journal schema (run course-journal-setup): " +
+                           query.lastError().text().toStdString()};
+    }
+    const int version = query.value(0).toInt();
+    if (version != kSchemaVersion) {
+        return Failure{FailureKind::schema, "the server's schema is version " +
+                                                std::to_string(version) + ", this program's " +
+                                                std::to_string(kSchemaVersion)};
+    }
+    return std::nullopt;
+}
+
+}  // namespace journal

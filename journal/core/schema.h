@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <optional>
+#include <string>
+
+#include "failure.h"
+
+namespace journal {
+
+// The journal's tables: journal_schema (one row, the version), runs, steps and
+// run_ends. The same tables serve the SQLite journal, the spool and the server;
+// the server's are made by journal/server/course-journal-setup.sql.
+inline constexpr int kSchemaVersion = 1;
+
+// Brings a SQLite journal or spool up to kSchemaVersion, one transaction per
+// version. A journal of a newer version is left untouched and refused.
+std::optional<Failure> migrate_sqlite(QSqlDatabase& database, const std::string& file);
+
+// The server's schema is the set-up script's; students may not change it, so
+// it is only checked.
+std::optional<Failure> check_server_schema(QSqlDatabase& database);
+
+}  // namespace journal

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "entry.h"
+#include "failure.h"
+
+namespace journal {
+
+enum class Dialect { sqlite, postgresql };
+
+// A text as it is bound to a statement: never null (an empty text is stored as
+// empty), and without NUL characters, which the server's text type cannot hold:
+// each becomes U+FFFD, so that no typed text can block a record.
+QString bound_text(const std::string& value);
+
+// A SQLite error with its kind (full, read-only, …); `target` names the file.
+Failure sqlite_failure(const QSqlError& error, const std::string& target);
+
+// One connection to a journal: a SQLite file (the journal or the spool) or the
+// server. A Store belongs to the thread that opened it, as Qt SQL connections do.
+class Store {
+  public:
+    // `target` is the SQLite file's path or the server's connection string.
+    Store(Dialect dialect, std::string target);
+    ~Store();
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
+
+    // Connects and brings the schema up (SQLite) or checks it (server).
+    std::optional<Failure> open();
+    bool is_open() const { return open_; }
+    void close();
+
+    // One entry in one transaction; an entry already stored is not stored twice
+    // (the run id and the step number are the key), which makes forwarding safe to repeat.
+    std::optional<Failure> write(const Entry& entry);
+    // Several entries in one transaction: all of them or none.
+    std::optional<Failure> write_all(std::span<const Entry> entries);
+
+    Dialect dialect() const { return dialect_; }
+    const std::string& target() const { return target_; }
+    QSqlDatabase database() const;
+
+    // A text column holding a time, written as entries hold times.
+    QString time_column(const char* column) const;
+    // The failure of the last statement on this connection.
+    Failure last_failure(const QSqlError& error) const;
+
+  private:
+    std::optional<Failure> open_sqlite();
+    std::optional<Failure> open_server();
+    std::optional<Failure> write_in_transaction(std::span<const Entry> entries);
+
+    Dialect dialect_;
+    std::string target_;
+    QString connection_name_;
+    bool open_ = false;
+};
+
+}  // namespace journal

@@ -1,0 +1,86 @@
+// The teacher's window on a SQLite journal made for the test.
+#include "journal_window.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+#include <QTest>
+
+#include "sample_run.h"
+#include "temp_folder.h"
+
+namespace journal::app {
+
+class JournalWindowTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void init() {
+        folder_ = std::make_unique<testing::TempFolder>();
+        Store store(Dialect::sqlite, folder_->file("journal.sqlite"));
+        for (const auto& run :
+             {testing::sample_run("aaaa-1", 2, "ИВАНОВ", "2026-12-28T10:00:00.000Z"),
+              testing::sample_run("bbbb-1", 3, "Петрова", "2026-12-30T10:00:00.000Z")}) {
+            for (const Entry& entry : run) QVERIFY(!store.write(entry));
+        }
+        window_ = std::make_unique<JournalWindow>(
+            JournalSource{Dialect::sqlite, folder_->file("journal.sqlite")});
+        QVERIFY(window_->reload());
+    }
+    void cleanup() {
+        window_.reset();
+        folder_.reset();
+    }
+
+    void listsTheRunsAndFiltersThem() {
+        QCOMPARE(window_->runs_table()->rowCount(), 2);
+        QCOMPARE(window_->runs_table()->item(1, 2)->text(), QStringLiteral("Петрова"));
+        window_->surname_filter()->setText(QStringLiteral("иванов"));
+        QVERIFY(window_->reload());
+        QCOMPARE(window_->runs_table()->rowCount(), 1);
+        QCOMPARE(window_->runs_table()->item(0, 2)->text(), QStringLiteral("ИВАНОВ"));
+        window_->surname_filter()->clear();
+        window_->from_filter()->setText(QStringLiteral("2026-12-29"));
+        QVERIFY(window_->reload());
+        QCOMPARE(window_->runs_table()->rowCount(), 1);
+        window_->to_filter()->setText(QStringLiteral("29.12.2026"));
+        QVERIFY(!window_->reload());  // a wrong date is said, the table stays
+        QVERIFY(window_->status()->text().contains(QStringLiteral("ГГГГ-ММ-ДД")));
+        QCOMPARE(window_->runs_table()->rowCount(), 1);
+    }
+
+    void showsTheChosenRunsStepsAndExportsThem() {
+        const QString steps_file = QString::fromStdString(folder_->file("steps.csv"));
+        QVERIFY(!window_->export_steps(steps_file));  // nothing chosen yet
+        window_->runs_table()->selectRow(1);
+        QVERIFY(window_->details()->toPlainText().contains(QStringLiteral("3. ")));
+        QVERIFY(window_->details()->toPlainText().contains(QStringLiteral("Петрова")));
+        QVERIFY(window_->export_steps(steps_file));
+        QFile steps(steps_file);
+        QVERIFY(steps.open(QIODevice::ReadOnly));
+        QCOMPARE(steps.readAll().count("\r\n"), 4);  // the header and three steps
+        const QString runs_file = QString::fromStdString(folder_->file("runs.csv"));
+        QVERIFY(window_->export_runs(runs_file));
+        QFile runs(runs_file);
+        QVERIFY(runs.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(runs.readAll()).contains(QStringLiteral("\"ИВАНОВ\"")));
+    }
+
+    void aMissingJournalIsSaidInTheStatusLine() {
+        JournalWindow missing(JournalSource{Dialect::sqlite, folder_->file("none.sqlite")});
+        QVERIFY(!missing.reload());
+        QVERIFY(missing.status()->text().contains(QStringLiteral("no journal here")));
+        QCOMPARE(missing.runs_table()->rowCount(), 0);
+    }
+
+  private:
+    std::unique_ptr<testing::TempFolder> folder_;
+    std::unique_ptr<JournalWindow> window_;
+};
+
+}  // namespace journal::app
+
+QTEST_MAIN(journal::app::JournalWindowTest)
+#include "journal_window_test.moc"

@@ -1,0 +1,58 @@
+#include "run_record.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace buckra {
+
+std::string profiles_text(const Form1State& form) {
+    std::string text;
+    for (int group = 0; group < 2; ++group) {
+        const ProfileGroupControls& g = form.groups[static_cast<std::size_t>(group)];
+        std::string choice;
+        const auto add = [&choice](const std::string& part, const char* joint) {
+            if (part.empty()) return;
+            if (!choice.empty()) choice += joint;
+            choice += part;
+        };
+        if (g.combo1.visible) add(g.combo1.shown(), " ");
+        if (g.combo2.visible) add(g.combo2.shown(), " ");
+        if (g.text2.visible) add(g.text2.text, " ");
+        if (g.text3.visible) add(g.text3.text, " × ");
+        if (!text.empty()) text += "; ";
+        text += "группа " + std::to_string(group + 1) + ": " + (choice.empty() ? "—" : choice);
+    }
+    return text;
+}
+
+std::string formulas_text(const Form1State& form) {
+    std::string text;
+    for (const FormulaRow& row : form.rows) {
+        if (!text.empty()) text += "; ";
+        text += row.label4.caption;
+    }
+    return text;
+}
+
+std::string result_text(const Form1State& form) {
+    std::string text = form.label8.caption;
+    if (form.label13.visible && !form.label13.caption.empty()) {
+        text += "; " + form.label13.caption;
+    }
+    return text;
+}
+
+RunOutcome run_outcome(const ColumnExercise& exercise) {
+    const std::string profiles = profiles_text(exercise.form());
+    const auto& check = exercise.last_check();
+    if (!check) return {"unchecked", "нет проверенного сечения; " + profiles};
+    if (!check->realisable) return {"outside", "сечение не может быть реализовано; " + profiles};
+    char deviation[64];
+    std::snprintf(deviation, sizeof deviation, "%.2f", check->deviation);
+    const bool within = std::fabs(check->deviation) <= kTolerancePercent;
+    return {within ? "within" : "outside", std::string("отклонение ") + deviation + " %" +
+                                               (within ? " (в пределах ±5 %)" : "") + "; " +
+                                               profiles};
+}
+
+}  // namespace buckra

@@ -1,0 +1,27 @@
+// What a run of the exercise leaves for the results journal: each
+// recalculation of a complete set (profiles, formulas, result line) and the
+// outcome (the last deviation, the chosen profiles, whether it lies within ±5 %).
+#pragma once
+
+#include <string>
+
+#include "column_exercise.h"
+
+namespace buckra {
+
+// "группа 1: I 20; группа 2: 140 × 10": the shown choice of each group.
+std::string profiles_text(const Form1State& form);
+// The five rows' captions: "C=2*b(0) = 20; C1=…".
+std::string formulas_text(const Form1State& form);
+// The result line, and the required area when it is shown.
+std::string result_text(const Form1State& form);
+
+struct RunOutcome {
+    std::string word;    // "within", "outside" or "unchecked"
+    std::string detail;  // the last deviation and the profiles
+};
+RunOutcome run_outcome(const ColumnExercise& exercise);
+
+inline constexpr double kTolerancePercent = 5;
+
+}  // namespace buckra

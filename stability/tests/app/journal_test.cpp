@@ -1,0 +1,66 @@
+// A run of Form1 leaves its record in the results journal: the start, each
+// recalculation and the outcome when the window closes.
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+#include <filesystem>
+
+#include "course_data.h"
+#include "course_fixture.h"
+#include "form1.h"
+#include "reading.h"
+#include "store.h"
+
+class JournalTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void aRunIsRecordedWithItsRecalculationsAndOutcome() {
+        const std::filesystem::path file =
+            std::filesystem::temp_directory_path() /
+            ("buckra-journal-" + std::to_string(QCoreApplication::applicationPid()) + ".sqlite");
+        qputenv("MECHANICS_COURSE_JOURNAL_CONF", "/dev/null");
+        qputenv("MECHANICS_COURSE_JOURNAL_DATABASE", QByteArray::fromStdString(file.string()));
+        {
+            buckra::testing::CourseFolder folder;
+            folder.write_standard(buckra::testing::codes_line({}));
+            auto data = buckra::load_course_data(folder.path());
+            QVERIFY(std::holds_alternative<buckra::CourseData>(data));
+            buckra::app::Form1 form(
+                std::get<buckra::CourseData>(std::move(data)), [] { return 0.6; },
+                QSize(1280, 1024));
+            form.show_error = [](const QString&) {};
+            form.show();
+            auto* text1 = form.findChild<QLineEdit*>("Text1");
+            text1->setText(QStringLiteral("ИВАНОВ"));
+            QTest::keyClick(text1, Qt::Key_Return);
+            const char* formulas[] = {"h(0)/2", "h(1)/2", "f(0)+f(1)", "j1(0)+j1(1)",
+                                      "j2(0)+j2(1)+f(0)*(b(0)/2)^2+f(1)*(b(1)/2)^2"};
+            for (int row = 0; row < 5; ++row) {
+                auto* button = form.findChild<QPushButton*>("Command8_" + QString::number(row));
+                QTest::mouseClick(button, Qt::LeftButton);
+                QTest::keyClicks(form.findChild<QLineEdit*>("Text4_" + QString::number(row)),
+                                 formulas[row]);
+                QTest::mouseClick(button, Qt::LeftButton);
+            }
+            form.close();
+        }  // the writer has written everything when the window is gone
+
+        journal::Store store(journal::Dialect::sqlite, file.string());
+        const journal::RunList list =
+            journal::list_runs(store, journal::RunFilter{"buckra", "", "", ""});
+        QCOMPARE(list.runs.size(), std::size_t{1});
+        const journal::RunSummary& run = list.runs.front();
+        QCOMPARE(run.start.surname, std::string("ИВАНОВ"));
+        QCOMPARE(run.steps, 1);
+        QVERIFY(run.end);
+        QVERIFY(run.end->outcome == "within" || run.end->outcome == "outside");
+        const auto details = journal::find_run(store, run.start.run_id);
+        QVERIFY(details.run->steps.front().result.rfind("Ошибка расчета", 0) == 0);
+        store.close();
+        for (const char* suffix : {"", "-wal", "-shm"})
+            std::filesystem::remove(file.string() + suffix);
+    }
+};
+
+QTEST_MAIN(JournalTest)
+#include "journal_test.moc"

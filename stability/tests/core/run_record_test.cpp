@@ -1,0 +1,49 @@
+// What a run of the exercise gives the results journal.
+#include "run_record.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "exercise_fixture.h"
+
+namespace buckra {
+namespace {
+
+using testing::ExerciseRun;
+using testing::kTwoIBeamFormulas;
+
+TEST(RunRecord, OnlyRecalculationsOfACompleteSetAreSteps) {
+    ExerciseRun run(testing::codes_line({}));
+    run.start(7);
+    EXPECT_EQ(run->complete_recalculations(), 0);
+    run.enter_formulas({kTwoIBeamFormulas.begin(), kTwoIBeamFormulas.end() - 1});
+    EXPECT_EQ(run->complete_recalculations(), 0);  // four formulas: nothing evaluated
+    EXPECT_EQ(run_outcome(*run).word, "unchecked");
+    run.enter_formula(4, kTwoIBeamFormulas.back());
+    EXPECT_EQ(run->complete_recalculations(), 1);
+    run->choose_profile(0, 2);
+    EXPECT_EQ(run->complete_recalculations(), 2);
+}
+
+TEST(RunRecord, TextsNameTheProfilesFormulasResultAndOutcome) {
+    ExerciseRun run(testing::codes_line({}));
+    run.start(7);
+    run.enter_formulas(kTwoIBeamFormulas);
+    run->choose_profile(0, 2);  // the values stand beside the formulas again
+    const Form1State& form = run->form();
+    EXPECT_EQ(profiles_text(form), "группа 1: " + form.groups[0].combo1.shown() +
+                                       "; группа 2: " + form.groups[1].combo1.shown());
+    EXPECT_EQ(formulas_text(form).rfind("C=h(0)/2 = ", 0), 0u);
+    EXPECT_NE(formulas_text(form).find("; I2=j2(0)+j2(1)"), std::string::npos);
+    EXPECT_EQ(result_text(form).rfind("Ошибка расчета ", 0), 0u);
+    EXPECT_NE(result_text(form).find("; Требуемая площадь сечения F ="), std::string::npos);
+    ASSERT_TRUE(run->last_check());
+    const RunOutcome outcome = run_outcome(*run);
+    EXPECT_EQ(outcome.word, std::fabs(run->last_check()->deviation) <= 5 ? "within" : "outside");
+    EXPECT_EQ(outcome.detail.rfind("отклонение ", 0), 0u);
+    EXPECT_NE(outcome.detail.find(profiles_text(form)), std::string::npos);
+}
+
+}  // namespace
+}  // namespace buckra
