@@ -6,9 +6,9 @@ if(SUITE_WERROR)
   add_compile_options(-Werror)
 endif()
 
-# suite_silence_gcc12_false_positives(target): GCC 12 at -O2 reports libstdc++'s
-# own string and variant internals (false positives fixed in GCC 13); only the
-# targets whose code trips them take this.
+# suite_silence_gcc12_false_positives(target): GCC 12 at -O2/-O3 reports
+# libstdc++'s own string and variant internals (false positives fixed in GCC 13);
+# only the targets whose code trips them take this.
 function(suite_silence_gcc12_false_positives target)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     target_compile_options(${target} PRIVATE -Wno-restrict -Wno-maybe-uninitialized)
