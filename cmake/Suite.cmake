@@ -6,9 +6,9 @@ if(SUITE_WERROR)
   add_compile_options(-Werror)
 endif()
 
-# suite_silence_gcc12_false_positives(target): GCC 12 at -O2 reports libstdc++'s
-# own string and variant internals (false positives fixed in GCC 13); only the
-# targets whose code trips them take this.
+# suite_silence_gcc12_false_positives(target): GCC 12 at -O2/-O3 reports
+# libstdc++'s own string and variant internals (false positives fixed in GCC 13);
+# only the targets whose code trips them take this.
 function(suite_silence_gcc12_false_positives target)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     target_compile_options(${target} PRIVATE -Wno-restrict -Wno-maybe-uninitialized)
@@ -48,10 +48,12 @@ set(SUITE_DIR_PICT "${SUITE_TREE_DIR}/pict")
 set(SUITE_DIR_TEACHER_BIN "bin")
 set(SUITE_DIR_TEACHER_MAN "share/man/man1")
 
-# suite_install_teacher_tool(target)
+# suite_install_teacher_tool(target): the global property SUITE_TEACHER_TOOLS
+# lists every such target, so that packaging adds each one's manual page.
 function(suite_install_teacher_tool target)
   install(TARGETS ${target} RUNTIME DESTINATION ${SUITE_DIR_TEACHER_BIN}
           COMPONENT teacher EXCLUDE_FROM_ALL)
+  set_property(GLOBAL APPEND PROPERTY SUITE_TEACHER_TOOLS ${target})
 endfunction()
 
 # suite_add_gtest(NAME name SOURCES ... LIBS ...)

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the suite needs to build, test and run.
+# Installs the Debian packages the suite needs to build, test and run, and
+# those named as arguments.
 # Only what is missing is installed; the list says what each is for.
 set -euo pipefail
 
@@ -21,6 +22,8 @@ packages=(
   libpq-dev            # libpq: parsing the journal's server connection string
   postgresql           # a throw-away server for the journal's tests and load benchmark
 )
+# A caller may name further packages it needs (scripts/package.sh does).
+packages+=("$@")
 
 missing=()
 for entry in "${packages[@]}"; do

@@ -1,7 +1,6 @@
 #include "run_journal.h"
 
-#include <iostream>
-
+#include "failure_log.h"
 #include "run_identity.h"
 #include "run_record.h"
 
@@ -9,14 +8,8 @@ namespace buckra::app {
 
 RunJournal::RunJournal(const journal::Config& config) {
     if (!config.enabled) return;
-    // The exercise has no closing text: a failure goes to stderr once per reason.
-    writer_ = std::make_unique<journal::Writer>(
-        config, [last = std::string()](const journal::Report& report) mutable {
-            if (report.stored || !report.failure) return;
-            const std::string reason = journal::describe(*report.failure);
-            if (reason != last) std::cerr << "buckra: results journal: " << reason << "\n";
-            last = reason;
-        });
+    // No place on screen for it: failures go to standard error.
+    writer_ = std::make_unique<journal::Writer>(config, journal::failures_to_stderr("buckra"));
 }
 
 RunJournal::~RunJournal() = default;

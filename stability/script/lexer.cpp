@@ -222,69 +222,49 @@ class Lexer {
         return tokens_.empty() || tokens_.back().kind == TokenKind::Separator;
     }
 
+    // Symbols of one character, and those that a second character extends.
+    struct SymbolSpelling {
+        std::string_view spelling;
+        TokenKind kind;
+    };
+    static constexpr std::array<SymbolSpelling, 18> kSymbols = {{
+        // "=>" and "=<" are spellings of ">=" and "<=".
+        {"<>", TokenKind::NotEqual},
+        {"<=", TokenKind::LessEqual},
+        {">=", TokenKind::GreaterEqual},
+        {"=>", TokenKind::GreaterEqual},
+        {"=<", TokenKind::LessEqual},
+        {"+", TokenKind::Plus},
+        {"-", TokenKind::Minus},
+        {"*", TokenKind::Star},
+        {"/", TokenKind::Slash},
+        {"\\", TokenKind::Backslash},
+        {"^", TokenKind::Caret},
+        {"&", TokenKind::Ampersand},
+        {"=", TokenKind::Equal},
+        {"(", TokenKind::LeftParen},
+        {")", TokenKind::RightParen},
+        {",", TokenKind::Comma},
+        {"<", TokenKind::Less},
+        {">", TokenKind::Greater},
+    }};
+
     void read_symbol() {
-        std::size_t start = at_;
-        char c = source_[at_++];
-        TokenKind kind = TokenKind::End;
-        switch (c) {
-            case '+':
-                kind = TokenKind::Plus;
-                break;
-            case '-':
-                kind = TokenKind::Minus;
-                break;
-            case '*':
-                kind = TokenKind::Star;
-                break;
-            case '/':
-                kind = TokenKind::Slash;
-                break;
-            case '\\':
-                kind = TokenKind::Backslash;
-                break;
-            case '^':
-                kind = TokenKind::Caret;
-                break;
-            case '&':
-                kind = TokenKind::Ampersand;
-                break;
-            case '=':
-                // "=>" and "=<" are spellings of ">=" and "<=".
-                kind = TokenKind::Equal;
-                if (peek(0) == '>')
-                    kind = TokenKind::GreaterEqual, ++at_;
-                else if (peek(0) == '<')
-                    kind = TokenKind::LessEqual, ++at_;
-                break;
-            case '(':
-                kind = TokenKind::LeftParen;
-                break;
-            case ')':
-                kind = TokenKind::RightParen;
-                break;
-            case ',':
-                kind = TokenKind::Comma;
-                break;
-            case '<':
-                kind = TokenKind::Less;
-                if (peek(0) == '>')
-                    kind = TokenKind::NotEqual, ++at_;
-                else if (peek(0) == '=')
-                    kind = TokenKind::LessEqual, ++at_;
-                break;
-            case '>':
-                kind = TokenKind::Greater;
-                if (peek(0) == '=') kind = TokenKind::GreaterEqual, ++at_;
-                break;
-            default: {
-                // Name the whole character, also when it takes several bytes.
-                std::size_t length = 1;
-                auto lead = static_cast<unsigned char>(c);
-                if (lead >= 0xC0) length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-                fail(ErrorCode::InvalidCharacter, start, source_.substr(start, length));
+        const std::size_t start = at_;
+        const std::string_view rest = source_.substr(start);
+        // The two-character spellings come first, so the longest match wins.
+        for (const SymbolSpelling& symbol : kSymbols) {
+            if (rest.starts_with(symbol.spelling)) {
+                at_ += symbol.spelling.size();
+                push(symbol.kind, start);
+                return;
             }
         }
-        push(kind, start);
+        // Name the whole character, also when it takes several bytes.
+        const auto lead = static_cast<unsigned char>(source_[start]);
+        std::size_t length = 1;
+        if (lead >= 0xC0) length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+        fail(ErrorCode::InvalidCharacter, start, source_.substr(start, length));
     }
 
     std::string_view source_;
