@@ -10,9 +10,6 @@ inline constexpr double kTwipsPerPixel = 15.0;
 constexpr double px_to_twips(double px) {
     return px * kTwipsPerPixel;
 }
-constexpr double twips_to_px(double twips) {
-    return twips / kTwipsPerPixel;
-}
 
 // Widgets sit on whole pixels; twips that fall between two pixels go to the nearer one.
 inline int twips_to_whole_px(double twips) {
