@@ -4,8 +4,9 @@
 #include <libpq-fe.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <variant>
+
+#include "bounded_file.h"
 
 namespace journal {
 
@@ -217,14 +218,15 @@ Config load_config() {
         }
     }
     if (!file.empty()) {
-        std::ifstream in(file, std::ios::binary);
-        if (in) {
+        // A configuration is a few lines; a huge file is not one, and is not read.
+        constexpr std::uintmax_t kMaxConfigBytes = 64 * 1024;
+        host::FileContents contents = host::read_bounded_file(file, kMaxConfigBytes);
+        if (auto* text = std::get_if<std::string>(&contents)) {
             config.source = file.string();
-            std::ostringstream text;
-            // A configuration is a few lines; a huge file is not one.
-            text << in.rdbuf();
-            std::string content = text.str().substr(0, 64 * 1024);
-            apply_config_text(content, config);
+            apply_config_text(*text, config);
+        } else if (std::holds_alternative<host::FileTooLarge>(
+                       std::get<host::FileFault>(contents))) {
+            config.warnings.push_back(file.string() + ": larger than 64 KiB; the defaults hold");
         } else {
             config.warnings.push_back(file.string() + ": cannot be read; the defaults hold");
         }
