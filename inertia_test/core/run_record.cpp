@@ -4,6 +4,7 @@
 
 #include "number_form.h"
 #include "task_setup.h"
+#include "task_table.h"
 
 namespace inermo {
 
@@ -17,8 +18,9 @@ std::string report_counters_text(const ScoreBoard& scores) {
     return "выполнено " + screen::number_text(scores.total).substr(1) + ", не выполнено " +
            screen::number_text(float(kTaskCount) - scores.total).substr(1) + "; общая " +
            percent(scores.total, float(kTaskCount)) + ", простые " +
-           percent(scores.simple_figures, 6) + ", двойные " + percent(scores.double_figures, 4) +
-           ", сложные " + percent(scores.complex_figures, 3);
+           percent(scores.simple_figures, float(tasks_in(TaskGroup::kSimple))) + ", двойные " +
+           percent(scores.double_figures, float(tasks_in(TaskGroup::kDouble))) + ", сложные " +
+           percent(scores.complex_figures, float(tasks_in(TaskGroup::kComplex)));
 }
 
 std::string_view outcome_word(const RunResult& result) {

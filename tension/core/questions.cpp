@@ -271,7 +271,7 @@ std::string check_rule(const Question& q) {
         case Comparison::relative_naming_z:
             return "within " + double_text(q.tolerance * 100) +
                    "% of the expected value and naming Z" + std::to_string(q.segment) +
-                   "; an expected 0 takes only 0";
+                   "; an expected 0 takes 0 up to the rounding of the loads";
         case Comparison::magnitude:
             return double_text(q.tolerance) + " by magnitude";
         case Comparison::as_shown:

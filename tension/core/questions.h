@@ -38,8 +38,9 @@ enum class Comparison {
     within_single,  // within the tolerance, difference and bound in single precision
     magnitude,      // absolute values within the tolerance, in single precision
     as_shown,       // within the tolerance once both are written as text and read back
-    // Within tolerance × |expected| (plus the rounding of the loads where the value is
-    // 0), and only a formula that names the segment's compliance Z.
+    // Within tolerance × |expected| plus the rounding of the loads (which decides
+    // only where the value is 0), and only a formula that names the segment's
+    // compliance Z.
     relative_naming_z,
     spelling,  // one of the accepted texts
 };
