@@ -18,6 +18,15 @@
 #include "viewer_layout.h"
 
 namespace velmora::app {
+namespace {
+
+// The scroll bar's range and steps for a page of this many pixels in the page area.
+PageScroll scroll_for_page(int height_px, double shag) {
+    return page_scroll(host::px_to_twips(height_px),
+                       host::px_to_twips(viewer_design::kPageArea.height), shag);
+}
+
+}  // namespace
 
 ViewerScreen::ViewerScreen(LauncherState& state, std::string folder, QWidget* parent)
     : QWidget(parent), state_(state), folder_(std::move(folder)) {
@@ -183,8 +192,7 @@ void ViewerScreen::show_page(std::shared_ptr<const PagePicture> page, const QStr
     picture_->set_page(std::move(page), host::qt_text(cut_short_text(shown_path.toStdString())));
     picture_->resize(picture_->page()->width(), height);
     picture_->show();
-    scroll_ = page_scroll(host::px_to_twips(height),
-                          host::px_to_twips(viewer_design::kPageArea.height), state_.shag);
+    scroll_ = scroll_for_page(height, state_.shag);
 }
 
 void ViewerScreen::set_scroll(int value) {
@@ -230,8 +238,7 @@ void ViewerScreen::page_progressed() {
     if (height != picture_->height()) {
         // Cut short: the page now ends with its notice below the rows that were read.
         picture_->resize(picture_->width(), height);
-        scroll_ = page_scroll(host::px_to_twips(height),
-                              host::px_to_twips(viewer_design::kPageArea.height), state_.shag);
+        scroll_ = scroll_for_page(height, state_.shag);
         set_scroll(scroll_bar_->value());
     }
     picture_->page_progressed();
