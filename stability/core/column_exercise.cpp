@@ -21,10 +21,7 @@ ColumnExercise::ColumnExercise(CourseData data, UniformSource uniform, ScreenSiz
 }
 
 std::string bounded_text(std::string text, int max_characters) {
-    if (host::utf8_length(text) > static_cast<std::size_t>(max_characters)) {
-        text = std::string(host::utf8_prefix(text, static_cast<std::size_t>(max_characters)));
-    }
-    return text;
+    return std::string(host::utf8_prefix(text, static_cast<std::size_t>(max_characters)));
 }
 
 void ColumnExercise::set_surname(std::string text) {

@@ -44,7 +44,7 @@ Reaction ColumnExercise::press_edit(int i) {
     if (!edit_closing_) {
         row.text4.visible = true;
         row.text4.text = formula_part(row);
-        row.text4.caret = static_cast<int>(host::utf8_to_u32(row.text4.text).size());
+        row.text4.caret = static_cast<int>(host::utf8_length(row.text4.text));
         row.command8.caption = "Ok";
         form_.focus = FocusTarget::Text4;
         form_.focus_row = i;
