@@ -9,13 +9,14 @@
 #include <string>
 #include <string_view>
 
+#include "diagnostics.h"
 #include "script_context.h"
 
 namespace {
 
-// Error 51 stands for a state the engine should never reach (a value of an
-// unexpected type, an unbalanced stack): always a fault.
-constexpr int kInternalError = 51;
+// The internal error stands for a state the engine should never reach (a value
+// of an unexpected type, an unbalanced stack): always a fault.
+constexpr int kInternalError = static_cast<int>(buckra::script::ErrorCode::InternalError);
 
 void check(const std::optional<buckra::script::ScriptError>& error) {
     if (error && error->number == kInternalError) std::abort();
