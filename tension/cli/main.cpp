@@ -115,16 +115,7 @@ int judge_formulas(const BarScheme& scheme, int number) {
     // The checks of the largest forces and the elongation read cells that earlier
     // right answers fill; they are filled as a right student would have them.
     const ResultsTable filled = answer_key_results(scheme);
-    const FormulaNames names = [&] {
-        FormulaNames n{scheme, {}, {}};
-        const Question& q = question(number);
-        if (q.asks == Asks::elongation) {
-            const SegmentSection section = checked_section(scheme, q.segment);
-            n.areas[static_cast<std::size_t>(q.segment - 1)] = section.area;
-            n.compliances[static_cast<std::size_t>(q.segment - 1)] = section.compliance;
-        }
-        return n;
-    }();
+    const FormulaNames names = formula_names(question(number), scheme);
     std::string line;
     while (std::getline(std::cin, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();

@@ -112,16 +112,6 @@ float as_written(double value) {
     return read_cell(single_text(to_single(value)));
 }
 
-FormulaNames names_for(const Question& q, const BarScheme& scheme) {
-    FormulaNames names{scheme, {}, {}};
-    if (q.asks == Asks::elongation) {
-        const SegmentSection section = checked_section(scheme, q.segment);
-        names.areas[cell(q.segment)] = section.area;
-        names.compliances[cell(q.segment)] = section.compliance;
-    }
-    return names;
-}
-
 void write_results(const Question& q, std::string_view typed, double value, const BarScheme& scheme,
                    ResultsTable& results) {
     const std::size_t k = cell(q.segment);
@@ -195,6 +185,16 @@ bool elongation_right(const Question& q, const FormulaReading& reading, double e
 }
 
 }  // namespace
+
+FormulaNames formula_names(const Question& q, const BarScheme& scheme) {
+    FormulaNames names{scheme, {}, {}};
+    if (q.asks == Asks::elongation) {
+        const SegmentSection section = checked_section(scheme, q.segment);
+        names.areas[cell(q.segment)] = section.area;
+        names.compliances[cell(q.segment)] = section.compliance;
+    }
+    return names;
+}
 
 const Question& question(int number) {
     if (number < 1 || number > kQuestionCount) return kQuestions[0];
@@ -304,7 +304,8 @@ bool check_answer(int n, std::string_view typed, const BarScheme& s, ResultsTabl
             if (typed.find_first_not_of(" \t\r\n") == std::string_view::npos) break;
             const FormulaSum sum =
                 q.kind == AnswerKind::elongation ? FormulaSum::products : FormulaSum::folded;
-            const std::optional<FormulaReading> reading = read_formula(typed, sum, names_for(q, s));
+            const std::optional<FormulaReading> reading =
+                read_formula(typed, sum, formula_names(q, s));
             if (!reading) break;
             value = reading->value;
             const double expected = expected_value(q, s, results);

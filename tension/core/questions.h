@@ -6,6 +6,7 @@
 
 #include "bar_scheme.h"
 #include "exercise_run.h"
+#include "formula.h"
 
 namespace tensiq {
 
@@ -97,6 +98,10 @@ double free_end_elongation(const BarScheme& scheme, const ResultsTable& results)
 // tolerance of 0 is a plain 0, never a rounding residue or "-0".
 float shown_force(double force);
 std::string force_text(double force);
+
+// The names a formula typed for the question may use: the elongation questions
+// also know their segment's checked area and compliance.
+FormulaNames formula_names(const Question& question, const BarScheme& scheme);
 
 // The rule of a question's check in words, for the answer key.
 std::string check_rule(const Question& question);
