@@ -38,23 +38,22 @@ struct TaskRow {
     Asked asks;
     Comparison comparison;
     TaskGroup group;
-    bool letters;  // whether the letters a-j stand for the task's dimensions
 };
 
 inline constexpr std::array<TaskRow, 13> kTasks = {{
-    {1, Figure::kWideRectangle, Asked::kJz, Comparison::kRelative, TaskGroup::kSimple, false},
-    {2, Figure::kWideRectangle, Asked::kJy, Comparison::kRelative, TaskGroup::kSimple, false},
-    {3, Figure::kTallRectangle, Asked::kJz, Comparison::kRelative, TaskGroup::kSimple, false},
-    {4, Figure::kTallRectangle, Asked::kJy, Comparison::kRelative, TaskGroup::kSimple, false},
-    {5, Figure::kCircle, Asked::kJz, Comparison::kRelative, TaskGroup::kSimple, false},
-    {6, Figure::kCircle, Asked::kJy, Comparison::kRelative, TaskGroup::kSimple, false},
-    {7, Figure::kHoledRectangle, Asked::kJzOrJy, Comparison::kRelative, TaskGroup::kDouble, true},
-    {8, Figure::kHoledRectangle, Asked::kJzOrJy, Comparison::kRelative, TaskGroup::kDouble, true},
-    {9, Figure::kHoledRectangle, Asked::kJzOrJy, Comparison::kRelative, TaskGroup::kDouble, true},
-    {10, Figure::kHoledRectangle, Asked::kJzOrJy, Comparison::kRelative, TaskGroup::kDouble, true},
-    {11, Figure::kCentredStack, Asked::kJz, Comparison::kRelative, TaskGroup::kComplex, true},
-    {12, Figure::kAlignedStack, Asked::kJy, Comparison::kRelative, TaskGroup::kComplex, true},
-    {13, Figure::kAlignedStack, Asked::kJz, Comparison::kRelative, TaskGroup::kComplex, true},
+    {1, Figure::kWideRectangle, Asked::kJz, Comparison::kRelative, TaskGroup::kSimple},
+    {2, Figure::kWideRectangle, Asked::kJy, Comparison::kRelative, TaskGroup::kSimple},
+    {3, Figure::kTallRectangle, Asked::kJz, Comparison::kRelative, TaskGroup::kSimple},
+    {4, Figure::kTallRectangle, Asked::kJy, Comparison::kRelative, TaskGroup::kSimple},
+    {5, Figure::kCircle, Asked::kJz, Comparison::kRelative, TaskGroup::kSimple},
+    {6, Figure::kCircle, Asked::kJy, Comparison::kRelative, TaskGroup::kSimple},
+    {7, Figure::kHoledRectangle, Asked::kJzOrJy, Comparison::kRelative, TaskGroup::kDouble},
+    {8, Figure::kHoledRectangle, Asked::kJzOrJy, Comparison::kRelative, TaskGroup::kDouble},
+    {9, Figure::kHoledRectangle, Asked::kJzOrJy, Comparison::kRelative, TaskGroup::kDouble},
+    {10, Figure::kHoledRectangle, Asked::kJzOrJy, Comparison::kRelative, TaskGroup::kDouble},
+    {11, Figure::kCentredStack, Asked::kJz, Comparison::kRelative, TaskGroup::kComplex},
+    {12, Figure::kAlignedStack, Asked::kJy, Comparison::kRelative, TaskGroup::kComplex},
+    {13, Figure::kAlignedStack, Asked::kJz, Comparison::kRelative, TaskGroup::kComplex},
 }};
 
 inline constexpr int kTaskCount = static_cast<int>(kTasks.size());
