@@ -19,7 +19,7 @@ struct Migration {
 };
 
 // Each version's statements; a new version appends a migration, never edits one.
-const std::array<Migration, 1> kSqliteMigrations = {{
+const std::array<Migration, 2> kSqliteMigrations = {{
     {1,
      {
          "CREATE TABLE runs ("
@@ -44,6 +44,20 @@ const std::array<Migration, 1> kSqliteMigrations = {{
          " ended_at TEXT NOT NULL,"
          " outcome TEXT NOT NULL,"
          " detail TEXT NOT NULL)",
+     }},
+    // The teacher's class lists, and what the class statistics look runs up by.
+    {2,
+     {
+         "CREATE TABLE roster ("
+         " group_name TEXT NOT NULL,"
+         " surname TEXT NOT NULL,"
+         " given_name TEXT NOT NULL,"
+         " login TEXT NOT NULL,"
+         " surname_key TEXT NOT NULL,"
+         " given_key TEXT NOT NULL,"
+         " PRIMARY KEY (group_name, surname_key, given_key))",
+         "CREATE INDEX runs_by_surname ON runs (surname, login)",
+         "CREATE INDEX runs_by_program ON runs (program, started_at)",
      }},
 }};
 

@@ -8,10 +8,10 @@
 
 namespace journal {
 
-// The journal's tables: journal_schema (one row, the version), runs, steps and
-// run_ends. The same tables serve the SQLite journal, the spool and the server;
-// the server's are made by journal/server/course-journal-setup.sql.
-inline constexpr int kSchemaVersion = 1;
+// The journal's tables: journal_schema (one row, the version), runs, steps,
+// run_ends and the teacher's class lists (roster). The same tables serve the SQLite journal, the
+// spool and the server; the server's are made by journal/server/course-journal-setup.sql.
+inline constexpr int kSchemaVersion = 2;
 
 // Brings a SQLite journal or spool up to kSchemaVersion, one transaction per
 // version. A journal of a newer version is left untouched and refused.
