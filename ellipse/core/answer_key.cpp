@@ -45,8 +45,8 @@ std::string answer_key(const Task& task) {
                 std::string(q.unit) + "\t" + exact_text(expected_value(q.quantity, p)) + "\t" +
                 exact_text(tolerance(q, p)) + "\n";
     }
-    text += "check\tJu + Jv = " + value_text(p.ju + p.jv) + ", Jz + Jy = " +
-            value_text(p.jz + p.jy) + "\n";
+    text += "check\tJu + Jv = " + value_text(p.ju + p.jv) +
+            ", Jz + Jy = " + value_text(p.jz + p.jy) + "\n";
     return text;
 }
 

@@ -77,8 +77,8 @@ void ExerciseRun::submit_answer(std::string_view text) {
     if (screen_ != Screen::exercise || number == 0) return;
     const Question& asked = question(number);
     const Judgement judged = judge(asked, text, task_->section, properties_);
-    AnswerRecord record{number, std::string(text), judged.verdict, judged.value,
-                        state_.error_count, judged.message};
+    AnswerRecord record{number,       std::string(text),  judged.verdict,
+                        judged.value, state_.error_count, judged.message};
     state_.hint = judged.message;
     switch (judged.verdict) {
         case Verdict::hint:
@@ -100,8 +100,8 @@ void ExerciseRun::submit_answer(std::string_view text) {
             state_.input.clear();
             ++state_.question_number;
             state_.solved = number == kQuestionCount;
-            state_.message = state_.solved ? closing_text(saving_)
-                                           : std::string(question(number + 1).asks);
+            state_.message =
+                state_.solved ? closing_text(saving_) : std::string(question(number + 1).asks);
             break;
     }
     last_answer_ = std::move(record);

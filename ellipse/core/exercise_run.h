@@ -33,9 +33,9 @@ enum class DrawingStage {
 struct ExerciseScreen {
     std::string message = std::string(kStartPrompt);  // the question, or the closing text
     std::string verdict;  // "Правильно", "Неправильно. Введите ещё раз" or empty
-    std::string hint;     // the slip named, or how to type the number
-    std::string input;    // what the input line must hold after an event
-    std::string surname;  // empty until the task is chosen
+    std::string hint;         // the slip named, or how to type the number
+    std::string input;        // what the input line must hold after an event
+    std::string surname;      // empty until the task is chosen
     int question_number = 0;  // 0 before the task; 12 once solved
     int error_count = 0;
     // The right values so far, by question (index 0 is question 1).

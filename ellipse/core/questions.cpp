@@ -34,26 +34,31 @@ constexpr SlipRule kYcSlips[] = {
 };
 constexpr SlipRule kJzSlips[] = {
     {Slip::other_axis, "Это момент Jy: момент относительно оси z берётся по высоте (b·h³/12)."},
-    {Slip::initial_axes, "Это момент относительно исходной оси z, а нужен относительно центральной."},
+    {Slip::initial_axes,
+     "Это момент относительно исходной оси z, а нужен относительно центральной."},
     {Slip::no_transfer_terms, kNoTransfer},
     {Slip::table_axes_kept, kTableAxes},
     {Slip::quartic_millimetres, kInQuarticMillimetres},
 };
 constexpr SlipRule kJySlips[] = {
     {Slip::other_axis, "Это момент Jz: момент относительно оси y берётся по ширине (h·b³/12)."},
-    {Slip::initial_axes, "Это момент относительно исходной оси y, а нужен относительно центральной."},
+    {Slip::initial_axes,
+     "Это момент относительно исходной оси y, а нужен относительно центральной."},
     {Slip::no_transfer_terms, kNoTransfer},
     {Slip::table_axes_kept, kTableAxes},
     {Slip::quartic_millimetres, kInQuarticMillimetres},
 };
 constexpr SlipRule kJzySlips[] = {
     {Slip::sign_reversed, "Знак неверен: расстояния a и c берутся со своими знаками."},
-    {Slip::initial_axes, "Это центробежный момент относительно исходных осей, а нужен относительно центральных."},
-    {Slip::no_transfer_terms, "Собственные центробежные моменты частей равны нулю, но слагаемые a·c·F нужны."},
+    {Slip::initial_axes,
+     "Это центробежный момент относительно исходных осей, а нужен относительно центральных."},
+    {Slip::no_transfer_terms,
+     "Собственные центробежные моменты частей равны нулю, но слагаемые a·c·F нужны."},
     {Slip::quartic_millimetres, kInQuarticMillimetres},
 };
 constexpr SlipRule kAlphaSlips[] = {
-    {Slip::minor_axis_angle, "Это угол оси v (Jmin): при Jz < Jy ось u повёрнута от него ещё на 90°."},
+    {Slip::minor_axis_angle,
+     "Это угол оси v (Jmin): при Jz < Jy ось u повёрнута от него ещё на 90°."},
     {Slip::sign_reversed, "Знак угла неверен: угол против часовой стрелки от оси z положителен."},
     {Slip::double_angle, "Это угол 2α0, а нужен α0."},
     {Slip::angle_in_radians, "Угол нужен в градусах, а не в радианах."},
@@ -239,8 +244,12 @@ double expected_value(Quantity quantity, const SectionProperties& p) {
     return 0;
 }
 
-double tolerance(const Question& q, const SectionProperties& p) {
-    const double relative = kRelative * std::fabs(expected_value(q.quantity, p));
+namespace {
+
+// The tolerance about a target value: the relative part scales with the target, so
+// that a slip's value is matched as closely as the right one.
+double tolerance_about(const Question& q, double target, const SectionProperties& p) {
+    const double relative = kRelative * std::fabs(target);
     switch (q.tolerance) {
         case ToleranceRule::relative:
             return relative;
@@ -254,12 +263,18 @@ double tolerance(const Question& q, const SectionProperties& p) {
     return relative;
 }
 
+}  // namespace
+
+double tolerance(const Question& q, const SectionProperties& p) {
+    return tolerance_about(q, expected_value(q.quantity, p), p);
+}
+
 bool within(const Question& q, double value, double target, const SectionProperties& p) {
     if (!std::isfinite(value)) return false;
     if (q.tolerance == ToleranceRule::angle) {
         return axis_distance(value, target) <= kAngleTolerance;
     }
-    return std::fabs(value - target) <= tolerance(q, p);
+    return std::fabs(value - target) <= tolerance_about(q, target, p);
 }
 
 std::optional<double> slip_value(Slip slip, const Question& q, const Section& section,

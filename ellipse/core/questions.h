@@ -16,10 +16,10 @@ enum class Quantity { area, zc, yc, jz, jy, jzy, alpha0, ju, jv, iu, iv };
 
 // How far a typed value may lie from the expected one.
 enum class ToleranceRule {
-    relative,           // 0.5 %
-    relative_or_cm,     // 0.5 %, at least 0.01 cm
-    relative_or_sum,    // 0.5 %, at least 0.5 % of Jz + Jy
-    angle,              // 0.2°, any whole number of half turns apart (an axis, not a ray)
+    relative,         // 0.5 %
+    relative_or_cm,   // 0.5 %, at least 0.01 cm
+    relative_or_sum,  // 0.5 %, at least 0.5 % of Jz + Jy
+    angle,            // 0.2°, any whole number of half turns apart (an axis, not a ray)
 };
 
 // The known slips: each gives the value that a student who made it would type.
@@ -64,7 +64,8 @@ const Question& question(int number);
 
 double expected_value(Quantity quantity, const SectionProperties& p);
 double tolerance(const Question& q, const SectionProperties& p);
-// Whether value is within the question's tolerance of target.
+// Whether value is within the question's tolerance about target (the relative
+// part taken of the target).
 bool within(const Question& q, double value, double target, const SectionProperties& p);
 
 // The value a slip gives for this section and question; nullopt where it does

@@ -56,8 +56,9 @@ std::string closing_text(const Saving& saving) {
         case SavingState::saving:
             return std::string(kSolvedText) + "\nРезультаты сохраняются…";
         case SavingState::failed:
-            return std::string(kSolvedText) + "\nРезультаты сохранить не удалось: " +
-                   saving.reason + ". Попытка будет повторена.";
+            return std::string(kSolvedText) +
+                   "\nРезультаты сохранить не удалось: " + saving.reason +
+                   ". Попытка будет повторена.";
         case SavingState::off:
             break;
     }

@@ -17,8 +17,8 @@ struct AnswerRecord {
     int question = 0;  // 1..11
     std::string typed;
     Verdict verdict = Verdict::hint;
-    double value = 0;  // the value read (right and wrong)
-    int errors = 0;    // the run's error count after it
+    double value = 0;     // the value read (right and wrong)
+    int errors = 0;       // the run's error count after it
     std::string message;  // the hint, or the slip a wrong value matches
 };
 

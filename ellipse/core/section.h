@@ -41,8 +41,8 @@ struct Part {
     PartKind kind = PartKind::plate;
     double z = 0;
     double y = 0;
-    double width = 0;   // plate: along z, cm
-    double height = 0;  // plate: along y, cm
+    double width = 0;     // plate: along z, cm
+    double height = 0;    // plate: along y, cm
     ProfileData profile;  // rolled profiles only
     Facing facing = Facing::right;
 };

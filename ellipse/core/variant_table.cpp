@@ -144,8 +144,7 @@ Section zed_section(const RowReader& r) {
     const double right = r.size(3);
     const double flange = r.size(4);
     return {plate(0, height - flange, left + web, flange),
-            plate(left, flange, web, height - 2 * flange),
-            plate(left, 0, web + right, flange)};
+            plate(left, flange, web, height - 2 * flange), plate(left, 0, web + right, flange)};
 }
 
 // How far a plate juts out beyond a profile: a share of the profile's height,

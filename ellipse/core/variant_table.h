@@ -26,8 +26,8 @@ inline constexpr int kShapeCount = 5;
 // One column of the variant table: which letter chooses it and what its ten
 // rows mean, for the README and the answer key.
 struct VariantColumn {
-    int letter = 0;             // 2..9
-    std::string_view meaning;   // "толщина вертикального листа, см"
+    int letter = 0;            // 2..9
+    std::string_view meaning;  // "толщина вертикального листа, см"
     std::array<std::string_view, kRowCount> rows;
 };
 
@@ -39,8 +39,8 @@ struct ShapeDescription {
 std::span<const ShapeDescription> shape_descriptions();
 
 struct Task {
-    std::string key;  // the nine letters, UTF-8
-    Rows rows{};      // as the letters chose them
+    std::string key;   // the nine letters, UTF-8
+    Rows rows{};       // as the letters chose them
     Rows used_rows{};  // after the shift that makes the task well posed
     Shape shape = Shape::plate_angle;
     bool mirror = false;

@@ -172,7 +172,8 @@ TEST(IndependentCheck, TheVariantsCoverTheCases) {
         (p.jz < p.jy ? jz_below_jy : jz_above_jy) = true;
         (p.jzy > 0 ? jzy_positive : jzy_negative) = true;
         for (const Part& part : task->section) {
-            if (part.kind == PartKind::ibeam) (is_turned(part) ? turned_ibeam : upright_ibeam) = true;
+            if (part.kind == PartKind::ibeam)
+                (is_turned(part) ? turned_ibeam : upright_ibeam) = true;
             if (part.kind == PartKind::channel) {
                 (is_turned(part) ? turned_channel : upright_channel) = true;
             }
