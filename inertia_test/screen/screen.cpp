@@ -367,8 +367,10 @@ void Screen::plot_locked(int x, int y, std::uint8_t colour) {
 }
 
 void Screen::line_pixels_locked(PixelPoint a, PixelPoint b, std::uint8_t colour) {
-    // Stepped from the first point along the longer axis; the other axis takes the nearest
-    // pixel, and at an exact half the one nearer the first point.
+    // Stepped from the upper end (the smaller y) along the longer axis, whichever end was
+    // given first; the other axis takes the nearest pixel, and at an exact half the one
+    // nearer the upper end.
+    if (b.y < a.y) std::swap(a, b);
     const int dx = b.x - a.x;
     const int dy = b.y - a.y;
     const bool x_major = std::abs(dx) >= std::abs(dy);
