@@ -562,13 +562,13 @@ Key Screen::read_key() {
 }
 
 Key Screen::wait_key() {
-    // Nothing on the screen counts these polls, so each may sleep long; a key ends the sleep.
-    constexpr std::chrono::milliseconds kLongestSleep{100};
+    // Nothing on the screen counts these polls, so the wait sleeps until a key (or the end of
+    // the keys) wakes it.
     while (true) {
         Key k = keys_.poll();
         if (!k.empty()) return k;
         if (keys_.finished()) throw InputClosed();
-        keys_.idle_for(kLongestSleep);
+        keys_.sleep_until_key();
     }
 }
 
