@@ -31,6 +31,8 @@ const char* place_name(journal::Place place) {
             return "server";
         case journal::Place::spool:
             return "spool";
+        case journal::Place::fallback:
+            return "fallback";
     }
     return "?";
 }
