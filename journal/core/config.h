@@ -21,9 +21,9 @@ namespace journal {
 // One found in the server string is dropped with a warning.
 struct Config {
     bool enabled = true;
-    std::string database;               // SQLite file, used when no server is named
-    std::string server;                 // libpq connection string, no password; empty: no server
-    std::string spool;                  // SQLite spool in front of the server
+    std::string database;  // SQLite file, used when no server is named
+    std::string server;    // libpq connection string, no password; empty: no server
+    std::string spool;     // SQLite spool in front of the server
     // SQLite file for what is still unstored when a program ends, in another
     // folder than the journal ($XDG_STATE_HOME), delivered by the next start.
     std::string fallback;

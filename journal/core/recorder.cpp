@@ -37,7 +37,7 @@ void Recorder::start(const RunInfo& info) {
     program_ = info.program;
     const std::string login = login_name();
     submit(RunStart{run_id_, info.program, info.surname.empty() ? login : info.surname,
-                    info.variant, host_name(), login, utc_now()});
+                    info.variant, host_name(), login, utc_now(), info.replay});
 }
 
 void Recorder::step(std::string subject, std::string input, std::string result) {

@@ -59,19 +59,19 @@ enum class SavingState {
 
 struct Saving {
     SavingState state = SavingState::off;
-    std::string reason;       // failed: a short Russian phrase ("на диске нет места")
-    std::string detail;       // failed: the kind and the database's own text, for logs
-    int unsaved = 0;          // this run's records not yet stored anywhere
+    std::string reason;  // failed: a short Russian phrase ("на диске нет места")
+    std::string detail;  // failed: the kind and the database's own text, for logs
+    int unsaved = 0;     // this run's records not yet stored anywhere
     bool end_stored = false;  // the run's end is stored (in any of the places)
     friend bool operator==(const Saving&, const Saving&) = default;
 };
 
 // What finish() did.
 struct ExitResult {
-    int unsaved = 0;   // the run's records that were not stored when finish() began
-    int handed = 0;    // of those, written to the fallback ($XDG_STATE_HOME), which
-                       // the next start of any exercise of this login delivers
-    int lost = 0;      // neither: the fallback could not be written either
+    int unsaved = 0;  // the run's records that were not stored when finish() began
+    int handed = 0;   // of those, written to the fallback ($XDG_STATE_HOME), which
+                      // the next start of any exercise of this login delivers
+    int lost = 0;     // neither: the fallback could not be written either
 };
 
 // How long an exit waits for the store before the fallback takes the rest.

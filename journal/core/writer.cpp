@@ -18,7 +18,7 @@ using Clock = std::chrono::steady_clock;
 struct Connections {
     std::optional<Store> journal;  // SQLite journal, or the spool in front of a server
     std::optional<Store> server;
-    std::optional<Store> kept;  // the local journal, for what the server refuses
+    std::optional<Store> kept;      // the local journal, for what the server refuses
     std::optional<Store> fallback;  // where finish() puts what could not be stored
     Clock::time_point next_server_try{};
 };

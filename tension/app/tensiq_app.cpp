@@ -69,8 +69,7 @@ void TensiqApp::take_saving(const journal::Saving& saving) {
 void TensiqApp::record_submission() {
     if (!run_.last_submission()) return;
     const Submission& submission = *run_.last_submission();
-    journal_->step(submission_subject(submission), submission.typed,
-                   submission_result(submission));
+    journal_->step(submission_subject(submission), submission.typed, submission_result(submission));
     // A solved test is recorded as soon as it is solved, so that the closing
     // text can say so; what follows it is still recorded as steps.
     if (run_.outcome().kind != RunEndKind::left) record_end();
@@ -115,8 +114,8 @@ ExerciseWindow& TensiqApp::exercise_window() {
     connect(exercise_.get(), &ExerciseWindow::surname_entered, this, [this](const QString& text) {
         run_.enter_surname(host::utf8_text(text));
         if (run_.scheme()) {
-            journal_->start({"tensiq", run_.exercise_screen().surname,
-                             scheme_text(*run_.scheme()), ""});
+            journal_->start(
+                {"tensiq", run_.exercise_screen().surname, scheme_text(*run_.scheme()), ""});
         }
         exercise_->render(run_.exercise_screen(), run_.scheme(), true);
     });

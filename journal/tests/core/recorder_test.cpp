@@ -90,7 +90,7 @@ TEST(Recorder, ARunArrivesAsRecordedAndSavingEndsSavedWithItsEnd) {
     EXPECT_FALSE(std::filesystem::exists(folder.file("fallback.sqlite")));
 }
 
-TEST(Recorder, AnEmptySurnameIsRecordedAsTheLoginName) {
+TEST(Recorder, AnEmptySurnameIsRecordedAsTheLoginNameAndTheReplayFactsAreKept) {
     TempFolder folder;
     std::string run_id;
     {
@@ -102,6 +102,7 @@ TEST(Recorder, AnEmptySurnameIsRecordedAsTheLoginName) {
     ASSERT_TRUE(run);
     EXPECT_FALSE(run->summary.start.login.empty());
     EXPECT_EQ(run->summary.start.surname, run->summary.start.login);
+    EXPECT_EQ(run->summary.start.replay, "seed=1.5");
 }
 
 TEST(Recorder, WithTheJournalOffNothingIsRecordedAndSavingStaysOff) {
@@ -122,8 +123,8 @@ TEST(Recorder, WhatCannotBeStoredByTheExitGoesToTheFallbackAndTheNextStartDelive
     // A file where the journal's folder should be: the journal cannot be opened.
     const std::string blocker = folder.file("data");
     std::ofstream(blocker) << "not a folder";
-    const Config config = journal_at(folder.file("data/journal.sqlite"),
-                                     folder.file("state/fallback.sqlite"));
+    const Config config =
+        journal_at(folder.file("data/journal.sqlite"), folder.file("state/fallback.sqlite"));
     Savings savings;
     std::string run_id;
     {
