@@ -8,9 +8,11 @@ packages=(
   build-essential      # the C++ compiler and make
   cmake ninja-build    # the build
   qt6-base-dev         # Qt 6 Widgets: the screens of every program
+  qt6-base-private-dev # Qt's high-DPI global factor: the fixed designs scaled to the display (host/desktop)
   libgtest-dev         # GoogleTest: the core tests
   libbenchmark-dev     # Google Benchmark: bench/
   clang libclang-rt-14-dev  # libFuzzer and the sanitizer runtimes of the test build
+  libmuparser-dev      # muparser: reads the numbers and expressions students type in the new exercises
   libgif-dev           # giflib: writes the course pages and scheme pictures
   libxcb1-dev          # X11 window states (full-screen windows kept out of the task bar)
   fonts-dejavu-core    # a font with Cyrillic letters for rendering the course pages

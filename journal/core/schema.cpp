@@ -19,7 +19,7 @@ struct Migration {
 };
 
 // Each version's statements; a new version appends a migration, never edits one.
-const std::array<Migration, 2> kSqliteMigrations = {{
+const std::array<Migration, 3> kSqliteMigrations = {{
     {1,
      {
          "CREATE TABLE runs ("
@@ -45,8 +45,22 @@ const std::array<Migration, 2> kSqliteMigrations = {{
          " outcome TEXT NOT NULL,"
          " detail TEXT NOT NULL)",
      }},
-    // The teacher's class lists, and what the class statistics look runs up by.
     {2,
+     {
+         "ALTER TABLE runs ADD COLUMN replay TEXT NOT NULL DEFAULT ''",
+         // The server's own facts; a local journal or spool leaves them empty.
+         "ALTER TABLE runs ADD COLUMN arrived_at TEXT",
+         "ALTER TABLE runs ADD COLUMN inserted_by TEXT",
+         "ALTER TABLE runs ADD COLUMN client_addr TEXT",
+         "ALTER TABLE steps ADD COLUMN arrived_at TEXT",
+         "ALTER TABLE steps ADD COLUMN inserted_by TEXT",
+         "ALTER TABLE steps ADD COLUMN client_addr TEXT",
+         "ALTER TABLE run_ends ADD COLUMN arrived_at TEXT",
+         "ALTER TABLE run_ends ADD COLUMN inserted_by TEXT",
+         "ALTER TABLE run_ends ADD COLUMN client_addr TEXT",
+     }},
+    // The teacher's class lists, and what the class statistics look runs up by.
+    {3,
      {
          "CREATE TABLE roster ("
          " group_name TEXT NOT NULL,"

@@ -198,4 +198,54 @@ ProfileLines make_profile_lines(const CsvTable& channels, const CsvTable& ibeams
     return out;
 }
 
+namespace {
+
+// A table's decimal text as a floating-point literal of the same value.
+std::string double_literal(const std::string& decimal) {
+    return decimal.find('.') == std::string::npos ? decimal + ".0" : decimal;
+}
+
+std::string string_literal(const std::string& text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') out += '\\';
+        out += c;
+    }
+    return out + "\"";
+}
+
+}  // namespace
+
+std::string make_profile_source(const CsvTable& channels, const CsvTable& ibeams) {
+    std::string out =
+        "// Made by material_make_profiles from material/profiles/*.csv; do not edit.\n"
+        "#include \"course_profiles.h\"\n\n"
+        "namespace course_profiles {\nnamespace {\n\n"
+        "constexpr IBeam kIBeams[] = {\n";
+    const Columns ib(ibeams, "ibeams.csv");
+    for (const auto& row : ibeams.rows) {
+        out += "    {" + string_literal(ib.value(row, "number"));
+        for (const char* column : {"h_mm", "b_mm", "d_mm", "t_mm", "F_cm2", "Jx_cm4", "Jy_cm4"}) {
+            out += ", " + double_literal(ib.number(row, column));
+        }
+        out += "},\n";
+    }
+    out += "};\n\nconstexpr Channel kChannels[] = {\n";
+    const Columns ch(channels, "channels.csv");
+    for (const auto& row : channels.rows) {
+        out += "    {" + string_literal(ch.value(row, "number"));
+        for (const char* column :
+             {"h_mm", "b_mm", "d_mm", "t_mm", "F_cm2", "Jx_cm4", "Jy_cm4", "z0_cm"}) {
+            out += ", " + double_literal(ch.number(row, column));
+        }
+        out += "},\n";
+    }
+    out +=
+        "};\n\n}  // namespace\n\n"
+        "std::span<const IBeam> ibeams() { return kIBeams; }\n"
+        "std::span<const Channel> channels() { return kChannels; }\n\n"
+        "}  // namespace course_profiles\n";
+    return out;
+}
+
 }  // namespace material

@@ -40,4 +40,9 @@ struct ProfileLines {
 ProfileLines make_profile_lines(const CsvTable& channels, const CsvTable& ibeams,
                                 const CsvTable& angles);
 
+// A C++ source that defines the tables of course_profiles.h (I-beams and
+// channels, every value copied as it stands, sizes in millimetres), so that the
+// exercises read the same numbers as the data files without parsing them.
+std::string make_profile_source(const CsvTable& channels, const CsvTable& ibeams);
+
 }  // namespace material
