@@ -30,7 +30,7 @@ void write(Store& store, const RunPlan& plan) {
 
 RunStart start(const std::string& id, const std::string& program, const std::string& surname,
                const std::string& login, const std::string& at) {
-    return RunStart{id, program, surname, "вариант", "lab-07", login, at};
+    return RunStart{id, program, surname, "вариант", "lab-07", login, at, ""};
 }
 
 RunEnd end(const std::string& id, const std::string& outcome, const std::string& detail) {
