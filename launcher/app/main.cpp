@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QDir>
 
+#include "focus_mark.h"
 #include "menu_screen.h"
 #include "screen_scale.h"
 
@@ -8,6 +9,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // The menu, the viewer and the about screen are maximised, beside the desktop's panels.
     host::scale_design_to_screen(QSize(800, 600), host::ScreenArea::available);
+    host::mark_focus_clearly(app);
     // The command lines are built with the system's own separators.
     velmora::app::open_menu(
         QDir::toNativeSeparators(QCoreApplication::applicationDirPath()).toStdString(),
