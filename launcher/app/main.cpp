@@ -3,6 +3,7 @@
 
 #include "executable_folder.h"
 #include "menu_screen.h"
+#include "screen_scale.h"
 
 namespace {
 
@@ -21,6 +22,8 @@ std::string launcher_folder() {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // The menu, the viewer and the about screen are maximised, beside the desktop's panels.
+    host::scale_design_to_screen(QSize(800, 600), host::ScreenArea::available);
     velmora::app::open_menu(launcher_folder(), velmora::app::desktop_services());
     return app.exec();
 }
