@@ -15,8 +15,7 @@ inline constexpr std::string_view kStartPrompt =
 inline constexpr std::string_view kVerdictRight = "Правильно";
 inline constexpr std::string_view kVerdictWrong = "Неправильно. Введите ещё раз";
 // An elongation formula right only at the scheme's numbers; not counted as an error.
-inline constexpr std::string_view kVerdictNumbersOnly =
-    "Верно лишь для чисел схемы. Запишите удлинение в символах";
+inline constexpr std::string_view kVerdictNumbersOnly = "Запишите удлинение в символах схемы";
 inline constexpr std::string_view kFifthErrorMessage = "В ЭТОТ РАЗ ТЕСТ ДЛЯ ВАС ОКОНЧЕН.";
 inline constexpr std::string_view kClosingText = "Ваши данные успешно сохранены. Задача решена.";
 inline constexpr int kQuestionCount = 27;
