@@ -13,6 +13,7 @@
 #include "menu_layout.h"
 #include "qt_geometry.h"
 #include "qt_text.h"
+#include "shown_path.h"
 #include "texts.h"
 #include "topic_label.h"
 #include "viewer_screen.h"
@@ -132,7 +133,8 @@ void MenuScreen::start_topic() {
     if (plan.failure) return report(failure_text(*plan.failure));
     for (const ProcessStart& start : plan.starts) {
         if (!services_.start_process(start)) {
-            return report(std::string(texts::kNotRunnableText) + start.program.string() +
+            return report(std::string(texts::kNotRunnableText) +
+                          shown_path(start.program.string()) +
                           std::string(texts::kStartRefusedReason));
         }
     }

@@ -12,6 +12,7 @@
 #include "pages.h"
 #include "qt_geometry.h"
 #include "qt_text.h"
+#include "shown_path.h"
 #include "texts.h"
 #include "tree_mapping.h"
 #include "twips.h"
@@ -210,8 +211,9 @@ void ViewerScreen::load_page() {
     close_button_->show();
 
     const auto path = page_path(folder_, state_.tema, state_.teoria);
+    // The path stays the system's bytes; only its message form is decoded.
     const QString shown =
-        path ? QString::fromStdString(native_form(folder_, *path, EntryKind::file)) : QString();
+        path ? host::qt_text(shown_path(native_form(folder_, *path, EntryKind::file))) : QString();
     const auto file = path ? map_onto_tree(folder_, *path, EntryKind::file) : std::nullopt;
     if (!file) {
         show_problem(
