@@ -93,9 +93,14 @@ SectionDrawing section_drawing(const Section& section, const SectionProperties& 
         for (const double sign : {-1.0, 1.0}) {
             const double sx = sign * dx;
             const double sy = sign * dy;
-            const double room_x = sx > 0 ? (width - c.x) / sx : sx < 0 ? c.x / -sx : 1e9;
-            const double room_y = sy > 0 ? (height - c.y) / sy : sy < 0 ? c.y / -sy : 1e9;
-            half = std::fmin(half, std::fmin(room_x, room_y) - kLabelGap - 10);
+            // To a border kept 12 px in, where the name beyond the end must stay.
+            const double room_x = sx > 0   ? (width - 12 - c.x) / sx
+                                  : sx < 0 ? (c.x - 12) / -sx
+                                           : 1e9;
+            const double room_y = sy > 0   ? (height - 12 - c.y) / sy
+                                  : sy < 0 ? (c.y - 12) / -sy
+                                           : 1e9;
+            half = std::fmin(half, std::fmin(room_x, room_y) - kLabelGap);
         }
     }
     add_axis(d, {c.x - half * ux, c.y - half * uy}, {c.x + half * ux, c.y + half * uy}, "u",
