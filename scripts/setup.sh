@@ -8,6 +8,7 @@ packages=(
   build-essential      # the C++ compiler and make
   cmake ninja-build    # the build
   qt6-base-dev         # Qt 6 Widgets: the screens of every program
+  qt6-base-private-dev # Qt's high-DPI global factor: the fixed designs scaled to the display (host/desktop)
   libgtest-dev         # GoogleTest: the core tests
   libbenchmark-dev     # Google Benchmark: bench/
   clang libclang-rt-14-dev  # libFuzzer and the sanitizer runtimes of the test build

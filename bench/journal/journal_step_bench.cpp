@@ -29,7 +29,7 @@ void BM_RecordStep(benchmark::State& state) {
         journal::Writer writer(config, [](const journal::Report&) {});
         const std::string run_id = journal::new_run_id();
         writer.submit(journal::RunStart{run_id, "tensiq", "ИВАНОВ", "P1=10", journal::host_name(),
-                                        journal::login_name(), journal::utc_now()});
+                                        journal::login_name(), journal::utc_now(), ""});
         int number = 0;
         for (auto _ : state) {
             writer.submit(journal::Step{run_id, ++number, journal::utc_now(), "Вопрос № 5",

@@ -4,8 +4,9 @@
 #include <chrono>
 #include <thread>
 
+#include "failure_log.h"
 #include "full_screen.h"
-#include "run_journal.h"
+#include "journal_observer.h"
 #include "screen_window.h"
 #include "test_driver.h"
 
@@ -13,7 +14,9 @@ namespace inermo::app {
 
 int run_in_window(QApplication& application, const RunObserver& observer) {
     // First in, last out: the window is gone while the journal writes its last records.
-    RunJournal journal(journal::load_config());
+    // No place on screen for its failures: they go to standard error.
+    journal::Recorder recorder(journal::load_config(), journal::failures_to_stderr("inermo"));
+    JournalObserver journal(recorder);
     screen::KeyQueue keys;
     const screen::SystemClock clock;
     screen::Screen screen(keys, clock);

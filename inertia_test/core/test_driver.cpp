@@ -122,10 +122,11 @@ RunResult run_test(screen::Screen& screen, screen::KeySource& keys, TestObserver
     TestRun run{screen, keys};
     run.observer = observer;
     try {
-        screen.randomize(screen.time_of_day());
+        const float seed = screen.time_of_day();
+        screen.randomize(seed);
         screen.set_graphics_mode();
         run_title_screen(screen);
-        if (observer) observer->test_started();
+        if (observer) observer->test_started(seed);
         for (int task = 1; task <= kTaskCount; ++task) {
             result.last_task = task;
             const TaskSetup setup = set_up_task(run, task);

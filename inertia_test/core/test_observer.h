@@ -20,7 +20,9 @@ struct Attempt {
 class TestObserver {
   public:
     virtual ~TestObserver() = default;
-    virtual void test_started() {}
+    // `seed`: the time of day the random generator was seeded from, which gives
+    // the run's dimensions again (inermo_replay --seed).
+    virtual void test_started(float /*seed*/) {}
     virtual void attempt_judged(const Attempt& /*attempt*/) {}
     virtual void test_ended(const RunResult& /*result*/) {}
 };

@@ -126,6 +126,13 @@ std::filesystem::path data_folder() {
     return base / "mechanics-course";
 }
 
+std::filesystem::path state_folder() {
+    const std::string state = environment("XDG_STATE_HOME");
+    const std::filesystem::path base =
+        state.empty() ? home_folder() / ".local" / "state" : std::filesystem::path(state);
+    return base / "mechanics-course";
+}
+
 std::string clean_connection_string(std::string_view text, std::string& problem,
                                     bool& had_password) {
     had_password = false;
@@ -195,6 +202,8 @@ void apply_config_text(std::string_view text, Config& config) {
             config.database = std::string(value);
         } else if (key == "spool") {
             config.spool = std::string(value);
+        } else if (key == "fallback") {
+            config.fallback = std::string(value);
         } else {
             config.warnings.push_back(where + ": unknown key \"" + std::string(key) + "\"");
         }
@@ -205,6 +214,7 @@ Config load_config() {
     Config config;
     config.database = (data_folder() / "journal.sqlite").string();
     config.spool = (data_folder() / "journal-spool.sqlite").string();
+    config.fallback = (state_folder() / "journal-fallback.sqlite").string();
 
     std::filesystem::path file = environment(kConfEnv);
     if (file.empty()) {
@@ -240,6 +250,8 @@ Config load_config() {
     if (const std::string value = environment(kDatabaseEnv); !value.empty())
         config.database = value;
     if (const std::string value = environment(kSpoolEnv); !value.empty()) config.spool = value;
+    if (const std::string value = environment(kFallbackEnv); !value.empty())
+        config.fallback = value;
     return config;
 }
 

@@ -15,14 +15,18 @@ namespace journal {
 //   server = host=lab dbname=course_journal user=student   # libpq connection string
 //   database = /path/journal.sqlite   # the SQLite journal when there is no server
 //   spool = /path/journal-spool.sqlite   # where records wait while the server is away
+//   fallback = /path/journal-fallback.sqlite   # what could not be stored before an exit
 //
 // A password never belongs here: libpq reads it from ~/.pgpass or PGPASSWORD.
 // One found in the server string is dropped with a warning.
 struct Config {
     bool enabled = true;
-    std::string database;               // SQLite file, used when no server is named
-    std::string server;                 // libpq connection string, no password; empty: no server
-    std::string spool;                  // SQLite spool in front of the server
+    std::string database;  // SQLite file, used when no server is named
+    std::string server;    // libpq connection string, no password; empty: no server
+    std::string spool;     // SQLite spool in front of the server
+    // SQLite file for what is still unstored when a program ends, in another
+    // folder than the journal ($XDG_STATE_HOME), delivered by the next start.
+    std::string fallback;
     std::string source;                 // the file read, empty when none was found
     std::vector<std::string> warnings;  // what was ignored, and why
 
@@ -35,6 +39,7 @@ inline constexpr const char* kEnabledEnv = "MECHANICS_COURSE_JOURNAL";    // on 
 inline constexpr const char* kServerEnv = "MECHANICS_COURSE_JOURNAL_SERVER";
 inline constexpr const char* kDatabaseEnv = "MECHANICS_COURSE_JOURNAL_DATABASE";
 inline constexpr const char* kSpoolEnv = "MECHANICS_COURSE_JOURNAL_SPOOL";
+inline constexpr const char* kFallbackEnv = "MECHANICS_COURSE_JOURNAL_FALLBACK";
 
 // The configuration in force for this process.
 Config load_config();
@@ -52,5 +57,7 @@ std::string clean_connection_string(std::string_view text, std::string& problem,
 std::vector<std::filesystem::path> config_search_folders();
 // $XDG_DATA_HOME/mechanics-course, where the default journal and the spool live.
 std::filesystem::path data_folder();
+// $XDG_STATE_HOME/mechanics-course, where the fallback lives.
+std::filesystem::path state_folder();
 
 }  // namespace journal

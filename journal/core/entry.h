@@ -18,6 +18,8 @@ struct RunStart {
     std::string host;
     std::string login;
     std::string started_at;
+    // What re-judging needs beyond the surname and the steps ("seed=…" for inermo).
+    std::string replay;
     friend bool operator==(const RunStart&, const RunStart&) = default;
 };
 

@@ -2,16 +2,14 @@
 
 #include <iostream>
 
-#include "failure.h"
-
 namespace journal {
 
-Writer::Listener failures_to_stderr(std::string program) {
-    return [program = std::move(program), last = std::string()](const Report& report) mutable {
-        if (report.stored || !report.failure) return;
-        const std::string reason = describe(*report.failure);
-        if (reason != last) std::cerr << program << ": results journal: " << reason << "\n";
-        last = reason;
+Recorder::Listener failures_to_stderr(std::string program) {
+    return [program = std::move(program), last = std::string()](const Saving& saving) mutable {
+        if (saving.state != SavingState::failed) return;
+        if (saving.detail != last)
+            std::cerr << program << ": results journal: " << saving.detail << "\n";
+        last = saving.detail;
     };
 }
 

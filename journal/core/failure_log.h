@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "writer.h"
+#include "recorder.h"
 
 namespace journal {
 
 // A listener for programs with no place on screen for the journal: each
 // failure goes to standard error, once while its reason stays the same.
-Writer::Listener failures_to_stderr(std::string program);
+Recorder::Listener failures_to_stderr(std::string program);
 
 }  // namespace journal

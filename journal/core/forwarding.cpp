@@ -18,15 +18,16 @@ std::string value_text(const QSqlQuery& query, int column) {
 std::optional<Failure> read_batch(Store& spool, int batch_size, std::vector<Entry>& batch) {
     QSqlQuery query(spool.database());
     const QString limit = QString::number(batch_size);
-    if (!query.exec("SELECT run_id, program, surname, variant, host, login, started_at FROM runs"
-                    " ORDER BY rowid LIMIT " +
+    if (!query.exec("SELECT run_id, program, surname, variant, host, login, started_at, replay"
+                    " FROM runs ORDER BY rowid LIMIT " +
                     limit)) {
         return spool.last_failure(query.lastError());
     }
     while (query.next()) {
-        batch.emplace_back(RunStart{
-            value_text(query, 0), value_text(query, 1), value_text(query, 2), value_text(query, 3),
-            value_text(query, 4), value_text(query, 5), value_text(query, 6)});
+        batch.emplace_back(RunStart{value_text(query, 0), value_text(query, 1),
+                                    value_text(query, 2), value_text(query, 3),
+                                    value_text(query, 4), value_text(query, 5),
+                                    value_text(query, 6), value_text(query, 7)});
     }
     // Steps and ends come only once every spooled run is in the batch or on the server.
     if (static_cast<int>(batch.size()) == batch_size) return std::nullopt;

@@ -17,7 +17,7 @@ QString summary_query(const Store& store) {
     return QStringLiteral(
                "SELECT r.run_id, r.program, r.surname, r.variant, r.host, r.login, %1,"
                " e.run_id, %2, e.outcome, e.detail,"
-               " (SELECT count(*) FROM steps s WHERE s.run_id = r.run_id)"
+               " (SELECT count(*) FROM steps s WHERE s.run_id = r.run_id), r.replay"
                " FROM runs r LEFT JOIN run_ends e ON e.run_id = r.run_id")
         .arg(store.time_column("r.started_at"), store.time_column("e.ended_at"));
 }
@@ -26,7 +26,7 @@ RunSummary summary_from(const QSqlQuery& query) {
     RunSummary summary;
     summary.start = RunStart{value_text(query, 0), value_text(query, 1), value_text(query, 2),
                              value_text(query, 3), value_text(query, 4), value_text(query, 5),
-                             value_text(query, 6)};
+                             value_text(query, 6), value_text(query, 12)};
     if (!query.value(7).isNull()) {
         summary.end = RunEnd{value_text(query, 7), value_text(query, 8), value_text(query, 9),
                              value_text(query, 10)};

@@ -19,7 +19,7 @@ struct Migration {
 };
 
 // Each version's statements; a new version appends a migration, never edits one.
-const std::array<Migration, 1> kSqliteMigrations = {{
+const std::array<Migration, 2> kSqliteMigrations = {{
     {1,
      {
          "CREATE TABLE runs ("
@@ -44,6 +44,20 @@ const std::array<Migration, 1> kSqliteMigrations = {{
          " ended_at TEXT NOT NULL,"
          " outcome TEXT NOT NULL,"
          " detail TEXT NOT NULL)",
+     }},
+    {2,
+     {
+         "ALTER TABLE runs ADD COLUMN replay TEXT NOT NULL DEFAULT ''",
+         // The server's own facts; a local journal or spool leaves them empty.
+         "ALTER TABLE runs ADD COLUMN arrived_at TEXT",
+         "ALTER TABLE runs ADD COLUMN inserted_by TEXT",
+         "ALTER TABLE runs ADD COLUMN client_addr TEXT",
+         "ALTER TABLE steps ADD COLUMN arrived_at TEXT",
+         "ALTER TABLE steps ADD COLUMN inserted_by TEXT",
+         "ALTER TABLE steps ADD COLUMN client_addr TEXT",
+         "ALTER TABLE run_ends ADD COLUMN arrived_at TEXT",
+         "ALTER TABLE run_ends ADD COLUMN inserted_by TEXT",
+         "ALTER TABLE run_ends ADD COLUMN client_addr TEXT",
      }},
 }};
 

@@ -11,7 +11,11 @@ namespace journal {
 // The journal's tables: journal_schema (one row, the version), runs, steps and
 // run_ends. The same tables serve the SQLite journal, the spool and the server;
 // the server's are made by journal/server/course-journal-setup.sql.
-inline constexpr int kSchemaVersion = 1;
+//   1  runs, steps, run_ends
+//   2  runs.replay; on every table arrived_at, inserted_by and client_addr, which
+//      only the server fills (its trigger overrides whatever a client sends);
+//      the server bounds every text
+inline constexpr int kSchemaVersion = 2;
 
 // Brings a SQLite journal or spool up to kSchemaVersion, one transaction per
 // version. A journal of a newer version is left untouched and refused.

@@ -206,11 +206,11 @@ namespace {
 void prepare_insert(QSqlQuery& query, const Entry& entry) {
     if (const auto* start = std::get_if<RunStart>(&entry)) {
         query.prepare(QStringLiteral(
-            "INSERT INTO runs (run_id, program, surname, variant, host, login, started_at)"
-            " VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT DO NOTHING"));
+            "INSERT INTO runs (run_id, program, surname, variant, host, login, started_at, replay)"
+            " VALUES (?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT DO NOTHING"));
         for (const std::string* value :
              {&start->run_id, &start->program, &start->surname, &start->variant, &start->host,
-              &start->login, &start->started_at}) {
+              &start->login, &start->started_at, &start->replay}) {
             query.addBindValue(text(*value));
         }
     } else if (const auto* step = std::get_if<Step>(&entry)) {

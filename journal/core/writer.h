@@ -15,10 +15,10 @@
 
 namespace journal {
 
-// What became of one entry: stored (in the journal, on the server or in the
-// spool that forwards to it), or not yet, with the reason; a failed entry stays
-// queued and is tried again.
-enum class Place { journal, server, spool };
+// What became of one entry: stored (in the journal, on the server, in the
+// spool that forwards to it, or in the fallback that the next start delivers),
+// or not yet, with the reason; a failed entry stays queued and is tried again.
+enum class Place { journal, server, spool, fallback };
 struct Report {
     std::string run_id;
     int number = 0;  // entry_number: 0 the start, n step n, kEndNumber the end
@@ -41,12 +41,19 @@ class Writer {
         std::chrono::milliseconds first_retry{250};    // after the first failure
         std::chrono::milliseconds last_retry{5000};    // the longest wait between tries
         std::chrono::milliseconds server_retry{5000};  // how often a lost server is tried
-        std::chrono::milliseconds drain{5000};  // how long the destructor waits for the queue
+        std::chrono::milliseconds drain{3000};  // how long the destructor waits for the queue
+    };
+
+    // What finish() did with the entries still queued.
+    struct Handover {
+        int waited_for = 0;  // queued when finish() began
+        int handed = 0;      // written to the fallback
+        int lost = 0;        // neither stored nor handed: the fallback failed too
     };
 
     Writer(Config config, Listener listener);
     Writer(Config config, Listener listener, Timing timing);
-    // Waits (at most Timing::drain) until the queue is written, then stops.
+    // finish(Timing::drain), then stops.
     ~Writer();
     Writer(const Writer&) = delete;
     Writer& operator=(const Writer&) = delete;
@@ -58,22 +65,35 @@ class Writer {
     // True when nothing waits in the queue or in the spool; waits at most `limit`.
     bool wait_until_forwarded(std::chrono::milliseconds limit);
 
+    // Entries submitted and not yet stored anywhere.
+    int unstored() const;
+
+    // Waits at most `limit` for the queue; whatever is still queued then is
+    // written to the fallback file (Config::fallback) in one transaction, which
+    // the next writer of the same login delivers, each entry once.
+    // The writer goes on taking entries afterwards.
+    Handover finish(std::chrono::milliseconds limit);
+
   private:
     void run();
     std::optional<Failure> store(const Entry& entry, Place& place);
     void forward_if_due(bool force);
+    void deliver_fallback();
+    void hand_over(std::unique_lock<std::mutex>& lock);
 
     Config config_;
     Listener listener_;
     Timing timing_;
 
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     std::condition_variable wake_;      // the writer: new work or stop
     std::condition_variable progress_;  // the waiters: something was stored
     std::deque<Entry> queue_;
     bool writing_ = false;  // the head of the queue is being written
     bool stopping_ = false;
     bool spool_empty_ = true;
+    bool hand_over_ = false;  // finish() asks for the queue to go to the fallback
+    int lost_ = 0;            // entries the last hand-over could not write
 
     std::thread thread_;  // last: started when everything else is ready
 };

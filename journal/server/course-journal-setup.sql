@@ -59,8 +59,60 @@ BEGIN
         DELETE FROM journal_schema;
         INSERT INTO journal_schema (version) VALUES (1);
     END IF;
+    IF current < 2 THEN
+        ALTER TABLE runs ADD COLUMN replay text NOT NULL DEFAULT '';
+        -- What the server itself knows of each row: when it arrived, which role
+        -- inserted it and from where. The trigger below sets them, so a client
+        -- cannot choose them.
+        ALTER TABLE runs ADD COLUMN arrived_at timestamptz NOT NULL DEFAULT now(),
+            ADD COLUMN inserted_by text NOT NULL DEFAULT session_user,
+            ADD COLUMN client_addr text DEFAULT inet_client_addr()::text;
+        ALTER TABLE steps ADD COLUMN arrived_at timestamptz NOT NULL DEFAULT now(),
+            ADD COLUMN inserted_by text NOT NULL DEFAULT session_user,
+            ADD COLUMN client_addr text DEFAULT inet_client_addr()::text;
+        ALTER TABLE run_ends ADD COLUMN arrived_at timestamptz NOT NULL DEFAULT now(),
+            ADD COLUMN inserted_by text NOT NULL DEFAULT session_user,
+            ADD COLUMN client_addr text DEFAULT inet_client_addr()::text;
+        -- Every text is bounded; the programs clip to the same bounds before sending.
+        ALTER TABLE runs
+            ADD CONSTRAINT runs_run_id_length CHECK (char_length(run_id) <= 64),
+            ADD CONSTRAINT runs_program_length CHECK (char_length(program) <= 32),
+            ADD CONSTRAINT runs_surname_length CHECK (char_length(surname) <= 64),
+            ADD CONSTRAINT runs_variant_length CHECK (char_length(variant) <= 200),
+            ADD CONSTRAINT runs_host_length CHECK (char_length(host) <= 255),
+            ADD CONSTRAINT runs_login_length CHECK (char_length(login) <= 64),
+            ADD CONSTRAINT runs_replay_length CHECK (char_length(replay) <= 200);
+        ALTER TABLE steps
+            ADD CONSTRAINT steps_subject_length CHECK (char_length(subject) <= 300),
+            ADD CONSTRAINT steps_input_length CHECK (char_length(input) <= 2000),
+            ADD CONSTRAINT steps_result_length CHECK (char_length(result) <= 500),
+            ADD CONSTRAINT steps_number_bound CHECK (step_no <= 100000);
+        ALTER TABLE run_ends
+            ADD CONSTRAINT run_ends_outcome_length CHECK (char_length(outcome) <= 32),
+            ADD CONSTRAINT run_ends_detail_length CHECK (char_length(detail) <= 500);
+        CREATE INDEX steps_by_arrival ON steps (arrived_at);
+        UPDATE journal_schema SET version = 2;
+    END IF;
 END
 $$;
+
+-- The server's facts override whatever an insert names for them.
+CREATE OR REPLACE FUNCTION journal_stamp_row() RETURNS trigger
+    LANGUAGE plpgsql AS $$
+BEGIN
+    NEW.arrived_at := now();
+    NEW.inserted_by := session_user;
+    NEW.client_addr := inet_client_addr()::text;
+    RETURN NEW;
+END
+$$;
+REVOKE ALL ON FUNCTION journal_stamp_row() FROM PUBLIC;
+CREATE OR REPLACE TRIGGER runs_stamp BEFORE INSERT OR UPDATE ON runs
+    FOR EACH ROW EXECUTE FUNCTION journal_stamp_row();
+CREATE OR REPLACE TRIGGER steps_stamp BEFORE INSERT OR UPDATE ON steps
+    FOR EACH ROW EXECUTE FUNCTION journal_stamp_row();
+CREATE OR REPLACE TRIGGER run_ends_stamp BEFORE INSERT OR UPDATE ON run_ends
+    FOR EACH ROW EXECUTE FUNCTION journal_stamp_row();
 
 -- Nothing for anyone but what is granted below.
 REVOKE ALL ON journal_schema, runs, steps, run_ends FROM PUBLIC;

@@ -31,6 +31,7 @@ MenuScreen::MenuScreen(std::string folder, Services services)
       folder_(std::move(folder)),
       services_(std::move(services)) {
     setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(host::qt_text(texts::kWindowTitle));
     group_ = new QWidget(this);
     group_->setObjectName(QStringLiteral("Frame1"));
     group_->resize(menu_design::kGroupWidth, menu_design::kGroupHeight);

@@ -51,7 +51,9 @@ struct LaunchPlan {
 // program file, all under the 8.3 names DOS sees, and the session ends with the
 // interpreter. Otherwise they run in `pcbasic` (code page 866, full screen) when it
 // and the program file are there. The host folder reaches either only as the working
-// folder of the process.
+// folder of the process. When neither can run, the suite's own exercise for the topic
+// (Prog/ellipsa, Prog/epyura, Prog/progib) starts as the native topics do; only
+// without it is the DOS program's failure returned.
 LaunchPlan plan_launch(std::string_view folder, unsigned tema, const BasicHosts& hosts);
 
 // The message for a failure, below the title "Ошибка !!!".

@@ -14,7 +14,9 @@
 #include <variant>
 
 #include "course_file.h"
+#include "failure_log.h"
 #include "qt_text.h"
+#include "run_record.h"
 #include "task_bar.h"
 #include "twips.h"
 
@@ -112,7 +114,9 @@ Form1::Form1(buckra::CourseData data, buckra::UniformSource uniform, QSize scree
         std::move(data), std::move(uniform),
         buckra::ScreenSize{static_cast<int>(host::px_to_twips(screen.width())),
                            static_cast<int>(host::px_to_twips(screen.height()))});
-    journal_ = std::make_unique<buckra::app::RunJournal>(journal::load_config());
+    // No place on screen for it: failures go to standard error.
+    journal_ = std::make_unique<journal::Recorder>(journal::load_config(),
+                                                   journal::failures_to_stderr("buckra"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     host::keep_out_of_task_bar(this);
     setWindowTitle(QStringLiteral("Устойчивость сжатого стержня"));
@@ -247,7 +251,7 @@ void Form1::handle(const std::function<buckra::Reaction()>& event, bool move_foc
     if (handling_) return;
     handling_ = true;
     const buckra::Reaction reaction = event();
-    journal_->after_event(*exercise_);
+    record_event();
     render();
     for (const std::string& message : reaction.messages) show_error(text_of(message));
     handling_ = false;
@@ -331,8 +335,22 @@ void Form1::stop_for_data() {
 
 void Form1::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
-    journal_->record_end(*exercise_);
+    if (!journal_->ended()) {
+        const buckra::RunOutcome outcome = buckra::run_outcome(*exercise_);
+        journal_->end(outcome.word, outcome.detail);
+    }
     emit closed(exit_code_);
+}
+
+void Form1::record_event() {
+    if (journal_->ended() || !exercise_->task_shown()) return;
+    const buckra::Form1State& form = exercise_->form();
+    journal_->start(
+        {"buckra", form.text1.text, "вариант " + std::to_string(exercise_->variant()), ""});
+    if (exercise_->complete_recalculations() == recorded_recalculations_) return;
+    recorded_recalculations_ = exercise_->complete_recalculations();
+    journal_->step(buckra::profiles_text(form), buckra::formulas_text(form),
+                   buckra::result_text(form));
 }
 
 void Form1::apply_focus() {

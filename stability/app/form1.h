@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "column_exercise.h"
-#include "run_journal.h"
+#include "recorder.h"
 
 class QComboBox;
 class QGroupBox;
@@ -65,9 +65,13 @@ class Form1 : public QWidget {
     void apply_focus();
     void show_picture(const std::string& path);
     void stop_for_data();
+    // The results journal: the start once the task is shown, each recalculation
+    // of a complete set, the outcome when the window closes.
+    void record_event();
 
     std::unique_ptr<buckra::ColumnExercise> exercise_;
-    std::unique_ptr<buckra::app::RunJournal> journal_;
+    std::unique_ptr<journal::Recorder> journal_;
+    int recorded_recalculations_ = 0;
     bool handling_ = false;
     int exit_code_ = 0;
     std::string shown_picture_;

@@ -8,9 +8,11 @@
 #include "course_data.h"
 #include "form1.h"
 #include "full_screen.h"
+#include "screen_scale.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    host::scale_design_to_screen(QSize(800, 600));
     const std::filesystem::path folder = QCoreApplication::applicationDirPath().toStdString();
 
     auto loaded = buckra::load_course_data(folder);

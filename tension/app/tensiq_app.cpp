@@ -31,17 +31,53 @@ bool TensiqApp::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-RunJournal& TensiqApp::run_journal() {
+journal::Recorder& TensiqApp::run_journal() {
     if (journal_) {
         return *journal_;
     }
-    journal_ = std::make_unique<RunJournal>(journal::load_config());
-    run_.set_saving(journal_->saving());
-    connect(journal_.get(), &RunJournal::saving_changed, this, [this](const Saving& saving) {
-        run_.set_saving(saving);
-        if (exercise_) exercise_->render(run_.exercise_screen(), run_.scheme(), true);
-    });
+    journal_ = std::make_unique<journal::Recorder>(
+        journal::load_config(), [this](const journal::Saving& saving) {
+            // From the writer's thread to the screen's.
+            QMetaObject::invokeMethod(
+                this, [this, saving] { take_saving(saving); }, Qt::QueuedConnection);
+        });
+    take_saving(journal_->saving());
     return *journal_;
+}
+
+void TensiqApp::take_saving(const journal::Saving& saving) {
+    // The closing text says "saved" only once the run's end is stored.
+    Saving shown{SavingState::off, ""};
+    switch (saving.state) {
+        case journal::SavingState::off:
+            break;
+        case journal::SavingState::failed:
+            shown = {SavingState::failed, saving.reason};
+            break;
+        case journal::SavingState::saved:
+        case journal::SavingState::kept:
+            shown.state = saving.end_stored ? SavingState::saved : SavingState::saving;
+            break;
+        case journal::SavingState::saving:
+            shown.state = SavingState::saving;
+            break;
+    }
+    run_.set_saving(shown);
+    if (exercise_) exercise_->render(run_.exercise_screen(), run_.scheme(), true);
+}
+
+void TensiqApp::record_submission() {
+    if (!run_.last_submission()) return;
+    const Submission& submission = *run_.last_submission();
+    journal_->step(submission_subject(submission), submission.typed, submission_result(submission));
+    // A solved test is recorded as soon as it is solved, so that the closing
+    // text can say so; what follows it is still recorded as steps.
+    if (run_.outcome().kind != RunEndKind::left) record_end();
+}
+
+void TensiqApp::record_end() {
+    const RunOutcome outcome = run_.outcome();
+    journal_->end(outcome_word(outcome.kind), outcome_detail(outcome));
 }
 
 ExitConfirmation& TensiqApp::exit_confirmation() {
@@ -77,12 +113,15 @@ ExerciseWindow& TensiqApp::exercise_window() {
     });
     connect(exercise_.get(), &ExerciseWindow::surname_entered, this, [this](const QString& text) {
         run_.enter_surname(host::utf8_text(text));
-        journal_->record_start(run_);
+        if (run_.scheme()) {
+            journal_->start(
+                {"tensiq", run_.exercise_screen().surname, scheme_text(*run_.scheme()), ""});
+        }
         exercise_->render(run_.exercise_screen(), run_.scheme(), true);
     });
     connect(exercise_.get(), &ExerciseWindow::answer_submitted, this, [this](const QString& text) {
         run_.submit_answer(host::utf8_text(text));
-        journal_->record_submission(run_);
+        record_submission();
         after_answer();
     });
     return *exercise_;
@@ -113,7 +152,7 @@ void TensiqApp::show_current_screen() {
     if (screen == Screen::ended) {
         ended_ = true;
         // A run that never reached the test has nothing in the journal to end.
-        if (journal_) journal_->record_end(run_);
+        if (journal_) record_end();
         emit ended();
         return;
     }

@@ -6,8 +6,8 @@
 #include "exercise_run.h"
 #include "exercise_window.h"
 #include "exit_confirmation.h"
+#include "recorder.h"
 #include "rules_screen.h"
-#include "run_journal.h"
 
 namespace tensiq::app {
 
@@ -36,12 +36,17 @@ class TensiqApp : public QObject {
   private:
     void show_current_screen();
     void after_answer();
-    RunJournal& run_journal();
+    // The results journal: the start once the scheme is chosen, every judged
+    // submission, the end; its saving state comes back here on this thread.
+    journal::Recorder& run_journal();
+    void record_submission();
+    void record_end();
+    void take_saving(const journal::Saving& saving);
 
     ExerciseRun run_;
     // Opened once the rules screen is on the display (or when the test begins, if
     // that comes first): its configuration and thread are not needed before.
-    std::unique_ptr<RunJournal> journal_;
+    std::unique_ptr<journal::Recorder> journal_;
     RulesScreen rules_;
     // Built when first needed, so that the rules screen comes up without waiting for them.
     std::unique_ptr<ExerciseWindow> exercise_;

@@ -1,5 +1,5 @@
 // A headless run of the test leaves its record in the results journal.
-#include "run_journal.h"
+#include "journal_observer.h"
 
 #include <gtest/gtest.h>
 
@@ -27,14 +27,15 @@ inermo::RunResult run_with(inermo::TestObserver& observer, const std::string& sc
     return inermo::run_test(screen, keys, &observer);
 }
 
-TEST(RunJournal, ALeftRunIsRecordedWithItsAttemptsAndWhereItWasLeft) {
+TEST(JournalObserver, ALeftRunIsRecordedWithItsAttemptsAndWhereItWasLeft) {
     const std::filesystem::path file =
         std::filesystem::temp_directory_path() /
         ("inermo-journal-" + std::to_string(QCoreApplication::applicationPid()) + ".sqlite");
     journal::Config config;
     config.database = file.string();
     {
-        app::RunJournal observer(config);
+        journal::Recorder recorder(config);
+        app::JournalObserver observer(recorder);
         // Start, one wrong formula, one the evaluator rejects, then Esc in the line.
         const inermo::RunResult result = run_with(observer, " 1{enter} {bs}1/0{enter}{esc}");
         EXPECT_EQ(result.end, inermo::RunEnd::kEscape);

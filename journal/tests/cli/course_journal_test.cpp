@@ -41,8 +41,8 @@ class CourseJournalTest : public ::testing::Test {
                                 sample_run("bbbb-1", 1, "Петрова", "2026-12-30T10:00:00.000Z")}) {
             for (const Entry& entry : run) ASSERT_FALSE(store.write(entry));
         }
-        ASSERT_FALSE(store.write(
-            RunStart{"cccc-1", "inermo", "st07", "", "lab", "st07", "2026-12-30T11:00:00.000Z"}));
+        ASSERT_FALSE(store.write(RunStart{"cccc-1", "inermo", "st07", "", "lab", "st07",
+                                          "2026-12-30T11:00:00.000Z", ""}));
     }
     std::string db() const { return "--database '" + file_ + "' "; }
     TempFolder folder_;

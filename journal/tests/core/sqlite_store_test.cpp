@@ -62,7 +62,7 @@ TEST(SqliteStore, AnEntryWrittenTwiceIsKeptOnce) {
 TEST(SqliteStore, EmptyTextsAreStoredAsEmptyNotRefused) {
     TempFolder folder;
     Store store(Dialect::sqlite, folder.file("journal.sqlite"));
-    write_all(store, {RunStart{"r1", "inermo", "", "", "", "", "2026-12-30T08:00:00.000Z"},
+    write_all(store, {RunStart{"r1", "inermo", "", "", "", "", "2026-12-30T08:00:00.000Z", ""},
                       Step{"r1", 1, "2026-12-30T08:00:01.000Z", "", "", ""}});
     const RunLookup lookup = find_run(store, "r1");
     ASSERT_TRUE(lookup.run);
@@ -129,8 +129,8 @@ class ReadingTest : public ::testing::Test {
         write_all(store_, sample_run("a-1", 1, "ИВАНОВ", "2026-12-28T10:00:00.000Z"));
         write_all(store_, sample_run("a-2", 2, "Иванова", "2026-12-29T23:59:59.999Z"));
         write_all(store_, sample_run("b-1", 0, "ПЕТРОВ", "2026-12-30T00:00:00.000Z"));
-        write_all(store_,
-                  {RunStart{"c-1", "buckra", "ИВАНОВ", "7", "h", "l", "2026-12-30T12:00:00.000Z"}});
+        write_all(store_, {RunStart{"c-1", "buckra", "ИВАНОВ", "7", "h", "l",
+                                    "2026-12-30T12:00:00.000Z", ""}});
     }
     std::vector<std::string> ids(const RunFilter& filter) {
         RunList list = list_runs(store_, filter);
@@ -167,7 +167,7 @@ TEST_F(ReadingTest, ARunIsFoundByAUniqueBeginningOfItsId) {
 }
 
 TEST(CsvExport, QuotesEveryFieldAndKeepsCyrillicAsUtf8WithAByteOrderMark) {
-    RunSummary run{RunStart{"r1", "tensiq", "Щукин, \"младший\"", "v", "h", "l", "t0"},
+    RunSummary run{RunStart{"r1", "tensiq", "Щукин, \"младший\"", "v", "h", "l", "t0", ""},
                    RunEnd{"r1", "t1", "failed", "вопрос 3\nошибок 5"}, 4};
     const std::string csv = runs_csv({run});
     EXPECT_EQ(csv.rfind("\xEF\xBB\xBF\"run_id\",\"program\"", 0), 0u);

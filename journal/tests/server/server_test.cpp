@@ -68,7 +68,7 @@ TEST_F(ServerTest, ARunWrittenByAStudentComesBackToTheTeacherAsWritten) {
     ASSERT_FALSE(student.write(
         Step{"pg-1", 4, "2026-12-30T08:10:00.000Z", "Вопрос 4", std::string("a\0b", 3), ""}));
     ASSERT_FALSE(
-        student.write(RunStart{"pg-2", "inermo", "", "", "", "", "2026-12-30T10:00:00.000Z"}));
+        student.write(RunStart{"pg-2", "inermo", "", "", "", "", "2026-12-30T10:00:00.000Z", ""}));
 
     Store teacher(Dialect::postgresql, as("teacher"));
     const RunLookup lookup = find_run(teacher, "pg-1");

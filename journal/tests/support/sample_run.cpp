@@ -5,8 +5,8 @@ namespace journal::testing {
 std::vector<Entry> sample_run(const std::string& run_id, int steps, const std::string& surname,
                               const std::string& started_at) {
     std::vector<Entry> entries;
-    entries.emplace_back(
-        RunStart{run_id, "tensiq", surname, "P1=10 P2=25 P3=-30", "lab-07", "st07", started_at});
+    entries.emplace_back(RunStart{run_id, "tensiq", surname, "P1=10 P2=25 P3=-30", "lab-07", "st07",
+                                  started_at, ""});
     for (int n = 1; n <= steps; ++n) {
         entries.emplace_back(
             Step{run_id, n, "2026-12-30T08:0" + std::to_string(n % 10) + ":00.000Z",

@@ -31,6 +31,8 @@ const char* place_name(journal::Place place) {
             return "server";
         case journal::Place::spool:
             return "spool";
+        case journal::Place::fallback:
+            return "fallback";
     }
     return "?";
 }
@@ -121,7 +123,7 @@ int main(int argc, char** argv) {
     for (int run = 0; run < runs && !(stop_on_failure && failed); ++run) {
         const std::string id = prefix + "-" + std::to_string(run);
         writer.submit(journal::RunStart{id, "tensiq", "ИВАНОВ", "P1=10", journal::host_name(),
-                                        journal::login_name(), journal::utc_now()});
+                                        journal::login_name(), journal::utc_now(), ""});
         for (int step = 1; step <= steps; ++step) {
             writer.submit(journal::Step{id, step, journal::utc_now(),
                                         "вопрос " + std::to_string(step), "q1*L1", "Правильно"});

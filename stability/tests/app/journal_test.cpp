@@ -20,6 +20,8 @@ class JournalTest : public QObject {
             ("buckra-journal-" + std::to_string(QCoreApplication::applicationPid()) + ".sqlite");
         qputenv("MECHANICS_COURSE_JOURNAL_CONF", "/dev/null");
         qputenv("MECHANICS_COURSE_JOURNAL_DATABASE", QByteArray::fromStdString(file.string()));
+        qputenv("MECHANICS_COURSE_JOURNAL_FALLBACK",
+                QByteArray::fromStdString(file.string() + ".fallback"));
         {
             buckra::testing::CourseFolder folder;
             folder.write_standard(buckra::testing::codes_line({}));

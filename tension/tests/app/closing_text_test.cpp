@@ -55,6 +55,9 @@ class ClosingTextTest : public QObject {
         qputenv("MECHANICS_COURSE_JOURNAL_CONF", "/dev/null");
         qunsetenv("MECHANICS_COURSE_JOURNAL");
         qunsetenv("MECHANICS_COURSE_JOURNAL_SERVER");
+        // What an exit leaves unstored stays in this test's folder.
+        qputenv("MECHANICS_COURSE_JOURNAL_FALLBACK",
+                QByteArray::fromStdString((folder_ / "fallback.sqlite").string()));
     }
     void cleanup() { std::filesystem::remove_all(folder_); }
 
