@@ -42,13 +42,15 @@ Judgement judge_profile(const Question& question, std::string_view typed, const 
         // The lightest of the numbers without "а" is what leaving them out gives.
         std::optional<std::size_t> plain;
         for (std::size_t i = 0; i < table.size(); ++i) {
-            if (table[i].number.ends_with("а") || section_modulus_cm3(table[i]) < s.required_modulus) {
+            if (table[i].number.ends_with("а") ||
+                section_modulus_cm3(table[i]) < s.required_modulus) {
                 continue;
             }
             if (!plain || table[i].area_cm2 < table[*plain].area_cm2) plain = i;
         }
         const bool expected_has_a = question.expected_text.ends_with("а");
-        j.slip = expected_has_a && plain == index ? Slip::without_a_profiles : Slip::heavier_profile;
+        j.slip =
+            expected_has_a && plain == index ? Slip::without_a_profiles : Slip::heavier_profile;
     }
     for (const SlipRow& row : question_kind(question.asks).slips) {
         if (row.slip == *j.slip) j.message = std::string(row.message);

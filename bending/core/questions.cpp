@@ -23,14 +23,10 @@ constexpr SlipRow kHalf{Slip::half_dropped,
                         "Момент от нагрузки q на длине z равен q·z²/2: потерян множитель 1/2."};
 
 constexpr SlipRow kReactionSlips[] = {
-    kSign,
-    {Slip::other_reaction, "Это реакция другой опоры: плечи взяты не от той опоры."},
-    kForceOut,
-    kLoadOut,
-    kCoupleOut,
-    kNewtons,
-    kTenfold,
-    kTenth,
+    kSign,      {Slip::other_reaction, "Это реакция другой опоры: плечи взяты не от той опоры."},
+    kForceOut,  kLoadOut,
+    kCoupleOut, kNewtons,
+    kTenfold,   kTenth,
 };
 constexpr SlipRow kFixedMomentSlips[] = {
     kSign,
@@ -46,8 +42,8 @@ constexpr SlipRow kShearSlips[] = {
     kSign, kOtherSide, kReactionOut, kForceOut, kLoadOut, kNewtons, kTenfold, kTenth,
 };
 constexpr SlipRow kMomentSlips[] = {
-    kSign,     kOtherSide, kHalf,    kReactionOut, kForceOut,
-    kLoadOut,  kCoupleOut, kNewtons, kTenfold,     kTenth,
+    kSign,    kOtherSide, kHalf,    kReactionOut, kForceOut,
+    kLoadOut, kCoupleOut, kNewtons, kTenfold,     kTenth,
 };
 constexpr SlipRow kZeroShearSlips[] = {
     {Slip::from_section_start, "z0 отсчитывается от левого конца балки, а не от начала участка."},
@@ -68,7 +64,8 @@ constexpr SlipRow kIbeamSlips[] = {
     {Slip::without_a_profiles,
      "Этот двутавр проходит, но двутавр с буквой «а» легче и тоже проходит."},
     {Slip::heavier_profile, "Этот двутавр проходит, но есть более лёгкий."},
-    {Slip::weaker_profile, "У этого двутавра Wz меньше требуемого: условие прочности не выполнено."},
+    {Slip::weaker_profile,
+     "У этого двутавра Wz меньше требуемого: условие прочности не выполнено."},
 };
 
 constexpr QuestionKind kQuestionTable[] = {
@@ -85,7 +82,9 @@ constexpr QuestionKind kQuestionTable[] = {
     {Asks::ibeam, "", Tolerance::exact, kIbeamSlips},
 };
 
-std::string z_text(double z) { return "z = " + value_text(z) + " м"; }
+std::string z_text(double z) {
+    return "z = " + value_text(z) + " м";
+}
 
 bool has_point_force_at(const Beam& beam, double z) {
     if (z == 0) return true;  // support A
@@ -125,7 +124,9 @@ Side side_of(Asks asks) {
     return asks == Asks::shear_end || asks == Asks::moment_end ? Side::left : Side::right;
 }
 
-bool asks_shear(Asks asks) { return asks == Asks::shear_start || asks == Asks::shear_end; }
+bool asks_shear(Asks asks) {
+    return asks == Asks::shear_start || asks == Asks::shear_end;
+}
 
 double internal_value(Asks asks, const InternalForces& f) {
     return asks_shear(asks) ? f.shear : f.moment;
@@ -227,7 +228,9 @@ double largest_at_borders(const Solution& s) {
 
 }  // namespace
 
-std::span<const QuestionKind> question_table() { return kQuestionTable; }
+std::span<const QuestionKind> question_table() {
+    return kQuestionTable;
+}
 
 const QuestionKind& question_kind(Asks asks) {
     for (const QuestionKind& kind : kQuestionTable) {

@@ -36,24 +36,24 @@ enum class Tolerance {
 // A known slip: a wrong answer that a named mistake gives.
 enum class Slip {
     sign_reversed,
-    other_reaction,        // the other support's reaction: arms measured from the wrong support
-    arms_from_free_end,    // a fixed end's moment with arms from the free end
-    force_left_out,        // F left out
-    load_left_out,         // q left out
-    couple_left_out,       // M left out
-    reaction_left_out,     // a reaction left out of the cut-off part
-    other_side,            // the value on the other side of the point
-    half_dropped,          // q's moment taken as q·z² instead of q·z²/2
-    newtons,               // in Н or Н·м instead of кН
-    tenfold,               // ten times too large
-    tenth,                 // ten times too small
-    from_section_start,    // z0 measured from the section's start
-    from_right_end,        // z0 measured from the right end
-    signed_largest,        // |Mz|max typed with a minus
-    largest_at_border,     // the largest |Mz| at section borders, missing the extremum
-    without_a_profiles,    // the lightest profile when the "а" numbers are left out
-    heavier_profile,       // a profile that passes, but a lighter one does too
-    weaker_profile,        // a profile whose Wz is below the required one
+    other_reaction,      // the other support's reaction: arms measured from the wrong support
+    arms_from_free_end,  // a fixed end's moment with arms from the free end
+    force_left_out,      // F left out
+    load_left_out,       // q left out
+    couple_left_out,     // M left out
+    reaction_left_out,   // a reaction left out of the cut-off part
+    other_side,          // the value on the other side of the point
+    half_dropped,        // q's moment taken as q·z² instead of q·z²/2
+    newtons,             // in Н or Н·м instead of кН
+    tenfold,             // ten times too large
+    tenth,               // ten times too small
+    from_section_start,  // z0 measured from the section's start
+    from_right_end,      // z0 measured from the right end
+    signed_largest,      // |Mz|max typed with a minus
+    largest_at_border,   // the largest |Mz| at section borders, missing the extremum
+    without_a_profiles,  // the lightest profile when the "а" numbers are left out
+    heavier_profile,     // a profile that passes, but a lighter one does too
+    weaker_profile,      // a profile whose Wz is below the required one
 };
 
 struct SlipRow {

@@ -39,7 +39,8 @@ Solution solve(const Beam& beam) {
         if (section.intensity != 0 && changes_sign) {
             const double z0 = section.from - q0 / section.intensity;
             section.zero_shear = z0;
-            section.moment_at_zero_shear = internal_forces(beam, s.reactions, z0, Side::left).moment;
+            section.moment_at_zero_shear =
+                internal_forces(beam, s.reactions, z0, Side::left).moment;
             consider(section.moment_at_zero_shear, z0);
         }
         s.sections.push_back(section);
@@ -79,7 +80,9 @@ std::string unsound_reason(const Beam& beam, const Solution& s) {
         }
         // Qy vanishes exactly at a free end that q reaches; any other zero at an end
         // would put z0 there.
-        auto clear_shear = [](double v) { return std::abs(v) < kStructuralZero || std::abs(v) >= 0.5; };
+        auto clear_shear = [](double v) {
+            return std::abs(v) < kStructuralZero || std::abs(v) >= 0.5;
+        };
         if (!clear_shear(section.start.shear) || !clear_shear(section.end.shear)) {
             return "Qy near zero at a section end";
         }

@@ -7,11 +7,13 @@
 namespace epyura {
 namespace {
 
-std::size_t column(Column c) { return static_cast<std::size_t>(c); }
+std::size_t column(Column c) {
+    return static_cast<std::size_t>(c);
+}
 
 // How many rows the directions, and then the magnitudes of the loads, may move
 // on in the search for a sound task.
-constexpr int kSearchSteps = kLetterRows * kLetterRows;
+constexpr int kSearchSteps = kLetterRows * kLetterRows * kLetterRows;
 
 std::string number_text(double v) {
     char buffer[32];
@@ -43,7 +45,8 @@ Variant build_variant(const std::array<int, kColumnCount>& rows) {
 
     if (l.force_node >= 0) {
         v.force = kForces[rows[column(Column::force)]];
-        beam.forces.push_back({beam.nodes[l.force_node], v.directions.force_up ? v.force : -v.force});
+        beam.forces.push_back(
+            {beam.nodes[l.force_node], v.directions.force_up ? v.force : -v.force});
     }
     if (l.couple_node >= 0) {
         v.couple = kCouples[rows[column(Column::couple)]];
@@ -66,16 +69,23 @@ Variant variant_for_rows(const std::array<int, kColumnCount>& rows) {
         std::array<int, kColumnCount> moved = rows;
         auto& directions = moved[column(Column::directions)];
         directions = (directions + step) % kLetterRows;
-        for (Column c : {Column::force, Column::load, Column::couple}) {
-            moved[column(c)] = (moved[column(c)] + step / kLetterRows) % kLetterRows;
-        }
+        // The force's row moves first, then the load's; the couple's with both.
+        const int shift = step / kLetterRows;
+        const int force_shift = shift % kLetterRows;
+        const int load_shift = shift / kLetterRows;
+        auto move = [&moved](Column c, int by) {
+            moved[column(c)] = (moved[column(c)] + by) % kLetterRows;
+        };
+        move(Column::force, force_shift);
+        move(Column::load, load_shift);
+        move(Column::couple, force_shift + load_shift);
         Variant v = build_variant(moved);
         v.search_steps = step;
         if (unsound_reason(v.beam, solve(v.beam)).empty()) return v;
     }
     // Not reached by any key (the variant walk's test shows it); the worked
     // example's beam keeps the run sound all the same.
-    return build_variant({0, 0, 7, 0, 4, 4, 0, 0, 0});
+    return build_variant({0, 0, 6, 0, 4, 4, 0, 0, 0});
 }
 
 std::optional<Variant> variant_for_surname(std::string_view surname) {
@@ -93,7 +103,8 @@ std::string variant_text(const Variant& v) {
     if (v.force > 0) text += ", F = " + number_text(v.force) + (v.directions.force_up ? "↑" : "↓");
     if (v.load > 0) text += ", q = " + number_text(v.load) + (v.directions.load_up ? "↑" : "↓");
     if (v.couple > 0) {
-        text += ", M = " + number_text(v.couple) + (v.directions.couple_counter_clockwise ? "↺" : "↻");
+        text +=
+            ", M = " + number_text(v.couple) + (v.directions.couple_counter_clockwise ? "↺" : "↻");
     }
     return text;
 }

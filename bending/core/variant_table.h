@@ -50,9 +50,11 @@ inline constexpr std::array<Layout, kLetterRows> kLayouts = {{
     {Supports::cantilever, 2, -1, 2, -1, 0, 1, 1, 2},
     {Supports::cantilever, 3, -1, 3, 2, 1, 2, 1, 3},
 }};
+// No length of one column is that of another: a beam is never symmetric by its lengths.
 inline constexpr std::array<double, kLetterRows> kLengths1 = {1, 1.2, 1.5, 1.6, 1.8, 2, 2.2, 2.5};
-inline constexpr std::array<double, kLetterRows> kLengths2 = {1, 1.4, 1.5, 2, 2.2, 2.4, 2.8, 3};
-inline constexpr std::array<double, kLetterRows> kLengths3 = {0.8, 1, 1.2, 1.4, 1.5, 1.6, 1.8, 2};
+inline constexpr std::array<double, kLetterRows> kLengths2 = {1.4, 1.7, 2.1, 2.4, 2.6, 2.8, 3, 3.3};
+inline constexpr std::array<double, kLetterRows> kLengths3 = {0.6, 0.7, 0.8, 0.9,
+                                                              1.1, 1.3, 1.9, 2.3};
 inline constexpr std::array<double, kLetterRows> kForces = {10, 12, 15, 16, 20, 24, 25, 30};
 inline constexpr std::array<double, kLetterRows> kLoads = {4, 5, 6, 8, 10, 12, 15, 16};
 inline constexpr std::array<double, kLetterRows> kCouples = {8, 10, 12, 15, 18, 20, 24, 30};
@@ -68,7 +70,8 @@ Directions directions_row(int row);
 
 // The task as the student reads it: magnitudes with their directions, and the beam.
 struct Variant {
-    std::array<int, kColumnCount> rows{};  // the row each column took, after the search for a sound task
+    std::array<int, kColumnCount>
+        rows{};            // the row each column took, after the search for a sound task
     int search_steps = 0;  // how far the search for a sound task went (0: the rows as picked)
     Layout layout;
     double force = 0;   // F, кН (0 when the layout has none)
@@ -80,8 +83,8 @@ struct Variant {
 
 // The task of the rows picked by a key's letters. Where those rows give a beam
 // whose answers are not well separated, the directions column moves on to the
-// next row; after eight rows the rows of F, q and M move on by one as well,
-// until the task is sound.
+// next row; after each eight rows the row of F moves on by one, after each 64
+// the row of q, and the row of M with both, until the task is sound.
 Variant variant_for_rows(const std::array<int, kColumnCount>& rows);
 
 // The variant of a surname; nullopt when the surname is refused.
