@@ -5,6 +5,8 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
+#include <map>
+#include <string>
 #include <tuple>
 #include <utility>
 
@@ -13,8 +15,11 @@
 #include "menu_screen.h"
 #include "page_picture.h"
 #include "page_shelf.h"
+#include "pages.h"
+#include "qt_text.h"
 #include "screen_fixture.h"
 #include "temp_tree.h"
+#include "topics.h"
 
 namespace velmora::app {
 
@@ -329,25 +334,78 @@ class ViewerScreenTest : public QObject {
         QCOMPARE(o.picture->y() + o.picture->height(), 500);
     }
 
+    void everyPageOpensFromAFolderWhoseNameIsNotUtf8() {
+        // "Курс" in Windows-1251, as a Windows archive unpacks it: not valid UTF-8.
+        TempTree tree("\xCA\xF3\xF0\xF1");
+        const auto pict = tree.root() / "pict";
+        std::filesystem::create_directories(pict);
+        int height = 600;
+        std::map<std::string, int> heights;  // each page a height of its own, to tell them apart
+        for (const Topic& topic : topics()) {
+            for (const bool teoria : {true, false}) {
+                const std::string name(*page_file(topic.code, teoria));
+                if (heights.contains(name)) continue;
+                heights[name] = height;
+                QVERIFY(testing::write_banded_gif((pict / name).string(), 737, height));
+                height += 10;
+            }
+        }
+        MenuScreen menu(tree.folder(), ScriptedDesktop{}.services());
+        menu.resize(1024, 768);
+        menu.show();
+        for (const Topic& topic : topics()) {
+            QTest::mouseClick(menu.findChild<QLabel*>(host::qt_text(topic.label)), Qt::LeftButton);
+            QTest::mouseClick(button(&menu, "Command2"), Qt::LeftButton);
+            for (const bool teoria : {true, false}) {
+                QWidget* picture = menu.viewer()->findChild<QWidget*>(QStringLiteral("Picture1"));
+                const std::string name(*page_file(topic.code, teoria));
+                QVERIFY2(picture->isVisible(), name.c_str());
+                QCOMPARE(picture->height(), heights[name]);
+                QTest::mouseClick(button(menu.viewer(), "Command2"), Qt::LeftButton);
+            }
+            QTest::mouseClick(button(menu.viewer(), "Command1"), Qt::LeftButton);
+        }
+    }
+
+    void aMissingPageInAFolderWhoseNameIsNotUtf8NamesTheFolderReadably() {
+        TempTree tree("\xCA\xF3\xF0\xF1");
+        MenuScreen menu(tree.folder(), ScriptedDesktop{}.services());
+        menu.show();
+        QTest::mouseClick(menu.findChild<QLabel*>(QStringLiteral("Label7")), Qt::LeftButton);
+        QTest::mouseClick(button(&menu, "Command2"), Qt::LeftButton);
+        const QString folder = QString::fromStdString(tree.root().parent_path().string());
+        bool reported = false;
+        for (QLabel* label : menu.viewer()->findChildren<QLabel*>()) {
+            reported |= label->isVisible() &&
+                        label->text() == QStringLiteral("Не удается открыть страницу  ") + folder +
+                                             QStringLiteral("/Курс/pict/tensiq_teor.gif");
+        }
+        QVERIFY(reported);
+    }
+
     void aMissingOrBrokenPageIsReportedAndTheViewerStaysClosable_data() {
         QTest::addColumn<QString>("topic");
         QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("reason");
         QTest::newRow("missing") << "Label7"
-                                 << "/pict/tensiq_teor.gif";
-        QTest::newRow("not a picture") << "Label6"
-                                       << "/pict/buckra_szhat_st.gif";
+                                 << "/pict/tensiq_teor.gif" << QString();
+        QTest::newRow("not a picture")
+            << "Label6"
+            << "/pict/buckra_szhat_st.gif" << QStringLiteral("\nФайл не в формате GIF.");
     }
 
     void aMissingOrBrokenPageIsReportedAndTheViewerStaysClosable() {
         QFETCH(QString, topic);
         QFETCH(QString, page);
+        QFETCH(QString, reason);
         Opened o = open(qPrintable(topic), "Command2");
         QVERIFY(!o.picture->isVisible());
         bool reported = false;
         for (QLabel* label : o.viewer->findChildren<QLabel*>()) {
             reported |= label->isVisible() &&
                         label->text() == QStringLiteral("Не удается открыть страницу  ") +
-                                             QString::fromStdString(tree_->folder()) + page;
+                                             QString::fromStdString(tree_->folder()) + page +
+                                             reason;
         }
         QVERIFY(reported);
         QCOMPARE(o.scroll->maximum(), 0);
