@@ -2,6 +2,7 @@
 
 #include "command_lines.h"
 #include "dos_names.h"
+#include "shown_path.h"
 #include "texts.h"
 #include "tree_mapping.h"
 
@@ -107,17 +108,18 @@ LaunchPlan plan_launch(std::string_view folder, unsigned tema, const BasicHosts&
 }
 
 std::string failure_text(const LaunchFailure& failure) {
+    const std::string path = shown_path(failure.path);
     switch (failure.fault) {
         case LaunchFault::missing:
-            return std::string(texts::kStartFailedText) + failure.path;
+            return std::string(texts::kStartFailedText) + path;
         case LaunchFault::not_runnable:
-            return std::string(texts::kNotRunnableText) + failure.path +
+            return std::string(texts::kNotRunnableText) + path +
                    std::string(texts::kNotRunnableReason);
         case LaunchFault::no_basic_host:
-            return std::string(texts::kStartFailedText) + failure.path +
+            return std::string(texts::kStartFailedText) + path +
                    std::string(texts::kNoBasicHostHint);
     }
-    return std::string(texts::kStartFailedText) + failure.path;
+    return std::string(texts::kStartFailedText) + path;
 }
 
 }  // namespace velmora

@@ -33,7 +33,7 @@ enum class LaunchFault {
 
 struct LaunchFailure {
     LaunchFault fault = LaunchFault::missing;
-    std::string path;  // in the host's form, for the message
+    std::string path;  // in the host's form, as the system's bytes
     friend bool operator==(const LaunchFailure&, const LaunchFailure&) = default;
 };
 
@@ -56,7 +56,7 @@ struct LaunchPlan {
 // without it is the DOS program's failure returned.
 LaunchPlan plan_launch(std::string_view folder, unsigned tema, const BasicHosts& hosts);
 
-// The message for a failure, below the title "Ошибка !!!".
+// The message for a failure, below the title "Ошибка !!!"; the path decoded for reading.
 std::string failure_text(const LaunchFailure& failure);
 
 }  // namespace velmora
