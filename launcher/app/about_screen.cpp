@@ -5,6 +5,7 @@
 #include <QTextBrowser>
 
 #include "about_pictures.h"
+#include "accessible_texts.h"
 #include "qt_text.h"
 #include "task_bar.h"
 #include "texts.h"
@@ -55,6 +56,8 @@ void AboutScreen::build() {
     built_ = true;
     auto* emblem = new AboutEmblem(design_);
     emblem->setGeometry(kEmblem);
+    emblem->setAccessibleName(host::qt_text(texts::accessible::kAboutEmblem));
+    emblem->setAccessibleDescription(host::qt_text(texts::accessible::kAboutEmblemHelp));
 
     auto* document = new QTextBrowser(design_);
     document->setObjectName(QStringLiteral("Document1"));
@@ -64,10 +67,14 @@ void AboutScreen::build() {
     document->setStyleSheet(QStringLiteral("background: transparent;"));
     document->setGeometry(kDocumentLeft, kDocumentTop, kDocumentWidth, kRuleY - 8 - kDocumentTop);
     document->setHtml(about_html());
+    document->setAccessibleName(host::qt_text(texts::accessible::kAboutText));
 
     auto* close = new QPushButton(host::qt_text(texts::kCloseCaption), design_);
     close->setObjectName(QStringLiteral("Command1"));
     close->setGeometry(kCloseButton);
+    close->setAccessibleDescription(host::qt_text(texts::accessible::kCloseAboutHelp));
+    close->setAutoDefault(true);
+    close->setFocus();
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 
     for (QWidget* child : {static_cast<QWidget*>(emblem), static_cast<QWidget*>(document),

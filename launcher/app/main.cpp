@@ -2,6 +2,7 @@
 #include <QDir>
 
 #include "executable_folder.h"
+#include "focus_mark.h"
 #include "menu_screen.h"
 #include "screen_scale.h"
 
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // The menu, the viewer and the about screen are maximised, beside the desktop's panels.
     host::scale_design_to_screen(QSize(800, 600), host::ScreenArea::available);
+    host::mark_focus_clearly(app);
     velmora::app::open_menu(launcher_folder(), velmora::app::desktop_services());
     return app.exec();
 }
