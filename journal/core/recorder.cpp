@@ -19,6 +19,13 @@ std::string clipped(std::string text, int bound) {
 
 }  // namespace
 
+std::string exit_note(int unsaved) {
+    if (unsaved <= 0) return {};
+    return "Ещё не сохранено записей журнала: " + std::to_string(unsaved) +
+           ". При выходе программа подождёт их до " + std::to_string(kExitWait.count() / 1000) +
+           " секунд, а остальное сохранит на этом компьютере и отправит при следующем запуске.";
+}
+
 void Recorder::system_log(int priority, const std::string& line) {
     syslog(LOG_USER | priority, "%s", line.c_str());
 }

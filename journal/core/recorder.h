@@ -90,6 +90,10 @@ inline constexpr std::string_view kOutcomeLeft = "left";
 
 enum class Verdict { right, wrong, hint };
 
+// The line an exit confirmation adds while records wait (empty when none does):
+// how many, that leaving waits for them a little and keeps the rest on this computer.
+std::string exit_note(int unsaved);
+
 // "Вопрос 3. Изгибающий момент в сечении B"
 std::string question_subject(int question, std::string_view asked);
 // "верно 12.5", "неверно 12.5", "подсказка 12.5": the verdict, then the value
