@@ -86,7 +86,9 @@ desktop_files=("$work"/student/usr/share/applications/*.desktop)
 metainfo_files=("$work"/student/usr/share/metainfo/*.metainfo.xml)
 if [ ${#desktop_files[@]} -ne 1 ] || [ ! -f "${desktop_files[0]}" ]; then fail "no single menu entry"; fi
 if [ ${#metainfo_files[@]} -ne 1 ] || [ ! -f "${metainfo_files[0]}" ]; then fail "no single AppStream file"; fi
-desktop-file-validate "${desktop_files[0]}"
+# Its hints count too: one of them is that an entry with two main categories may show twice.
+validation=$(desktop-file-validate "${desktop_files[0]}" 2>&1) || fail "the menu entry is not valid: $validation"
+[ -z "$validation" ] || fail "the menu entry draws remarks: $validation"
 appstreamcli validate --no-net "${metainfo_files[0]}"
 grep -o '[^/]*\.png</image>' "${metainfo_files[0]}" | sed 's|</image>||' | while read -r shot; do
   [ -s "$build/packaging/screenshots/$shot" ] || fail "screenshot $shot was not made"

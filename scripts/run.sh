@@ -5,6 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DSUITE_TESTS=OFF
-cmake --build build
+# JOBS=N limits the build's parallel jobs (all cores by default).
+cmake --build build -j "${JOBS:-$(nproc)}"
 cmake --install build --prefix build/suite
 exec build/suite/velmora

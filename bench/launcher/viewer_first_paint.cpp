@@ -103,7 +103,7 @@ int main(int argc, char** argv) {
             app.exit(1);
             return;
         }
-        shown->wait_for_rows(shown->height());
+        shown->wait_until_decoded();
         const double decoded_ms = double(clock.nsecsElapsed()) / 1e6;
         std::printf("first-paint-ms %.2f decoded-ms %.2f maxrss-kb %ld height %d\n", first_paint_ms,
                     decoded_ms, peak_kb(), shown->height());

@@ -21,6 +21,10 @@ void cover_screen(QWidget* window) {
 void show_filling_screen(QWidget* window) {
     cover_screen(window);
     window->showMaximized();
+    if (offscreen()) return;  // the screen tests' platform has no stacking to ask for
+    // The keyboard works at once, as far as the window system lets a window ask.
+    window->raise();
+    window->activateWindow();
 }
 
 void show_full_screen(QWidget* window) {

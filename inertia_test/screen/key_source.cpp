@@ -63,6 +63,11 @@ void KeyQueue::idle_for(std::chrono::milliseconds longest) {
     arrived_.wait_for(lock, longest, [this] { return !keys_.empty() || closed_; });
 }
 
+void KeyQueue::sleep_until_key() {
+    std::unique_lock lock(mutex_);
+    arrived_.wait(lock, [this] { return !keys_.empty() || closed_; });
+}
+
 bool KeyQueue::finished() const {
     std::lock_guard lock(mutex_);
     return closed_ && keys_.empty();

@@ -54,6 +54,10 @@ class KeySource {
         (void)longest;
         idle();
     }
+    // Called by waits without anything on the screen that changes meanwhile (a prompt without
+    // a caret): sleeps until a key arrives or no key can come any more, with no wake-up before.
+    // A source whose keys are all there (a script) returns at once.
+    virtual void sleep_until_key() { idle(); }
     // True once no key will ever come again (window closed, script used up) and none is waiting.
     virtual bool finished() const = 0;
 };
@@ -84,6 +88,7 @@ class KeyQueue final : public KeySource {
     Key poll() override;
     void idle() override;
     void idle_for(std::chrono::milliseconds longest) override;
+    void sleep_until_key() override;
     bool finished() const override;
 
   private:

@@ -367,8 +367,10 @@ void Screen::plot_locked(int x, int y, std::uint8_t colour) {
 }
 
 void Screen::line_pixels_locked(PixelPoint a, PixelPoint b, std::uint8_t colour) {
-    // Stepped from the first point along the longer axis; the other axis takes the nearest
-    // pixel, and at an exact half the one nearer the first point.
+    // Stepped from the upper end (the smaller y) along the longer axis, whichever end was
+    // given first; the other axis takes the nearest pixel, and at an exact half the one
+    // nearer the upper end.
+    if (b.y < a.y) std::swap(a, b);
     const int dx = b.x - a.x;
     const int dy = b.y - a.y;
     const bool x_major = std::abs(dx) >= std::abs(dy);
@@ -560,13 +562,13 @@ Key Screen::read_key() {
 }
 
 Key Screen::wait_key() {
-    // Nothing on the screen counts these polls, so each may sleep long; a key ends the sleep.
-    constexpr std::chrono::milliseconds kLongestSleep{100};
+    // Nothing on the screen counts these polls, so the wait sleeps until a key (or the end of
+    // the keys) wakes it.
     while (true) {
         Key k = keys_.poll();
         if (!k.empty()) return k;
         if (keys_.finished()) throw InputClosed();
-        keys_.idle_for(kLongestSleep);
+        keys_.sleep_until_key();
     }
 }
 

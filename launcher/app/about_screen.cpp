@@ -5,14 +5,17 @@
 #include <QTextBrowser>
 
 #include "about_pictures.h"
+#include "accessible_texts.h"
 #include "qt_text.h"
 #include "task_bar.h"
 #include "texts.h"
+#include "twips.h"
 
 namespace velmora::app {
 
 namespace {
 
+constexpr QSize kDesignSize{800, 600};
 constexpr QRect kEmblem{624, 8, 160, 120};
 constexpr int kDocumentLeft = 72;
 constexpr int kDocumentTop = 32;
@@ -40,6 +43,8 @@ AboutScreen::AboutScreen(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::Frame
     setWindowModality(Qt::ApplicationModal);
     setAttribute(Qt::WA_DeleteOnClose);
     host::keep_out_of_task_bar(this);
+    design_ = new QWidget(this);
+    design_->resize(kDesignSize);
 }
 
 void AboutScreen::showEvent(QShowEvent* event) {
@@ -49,10 +54,12 @@ void AboutScreen::showEvent(QShowEvent* event) {
 
 void AboutScreen::build() {
     built_ = true;
-    auto* emblem = new AboutEmblem(this);
+    auto* emblem = new AboutEmblem(design_);
     emblem->setGeometry(kEmblem);
+    emblem->setAccessibleName(host::qt_text(texts::accessible::kAboutEmblem));
+    emblem->setAccessibleDescription(host::qt_text(texts::accessible::kAboutEmblemHelp));
 
-    auto* document = new QTextBrowser(this);
+    auto* document = new QTextBrowser(design_);
     document->setObjectName(QStringLiteral("Document1"));
     document->setFrameShape(QFrame::NoFrame);
     document->setReadOnly(true);
@@ -60,10 +67,14 @@ void AboutScreen::build() {
     document->setStyleSheet(QStringLiteral("background: transparent;"));
     document->setGeometry(kDocumentLeft, kDocumentTop, kDocumentWidth, kRuleY - 8 - kDocumentTop);
     document->setHtml(about_html());
+    document->setAccessibleName(host::qt_text(texts::accessible::kAboutText));
 
-    auto* close = new QPushButton(host::qt_text(texts::kCloseCaption), this);
+    auto* close = new QPushButton(host::qt_text(texts::kCloseCaption), design_);
     close->setObjectName(QStringLiteral("Command1"));
     close->setGeometry(kCloseButton);
+    close->setAccessibleDescription(host::qt_text(texts::accessible::kCloseAboutHelp));
+    close->setAutoDefault(true);
+    close->setFocus();
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 
     for (QWidget* child : {static_cast<QWidget*>(emblem), static_cast<QWidget*>(document),
@@ -76,7 +87,13 @@ void AboutScreen::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     paint_about_background(painter, rect());
     painter.setPen(QPen(Qt::white, 1));
+    painter.translate(design_->pos());
     painter.drawLine(kRuleLeft, kRuleY, kRuleRight, kRuleY);
+}
+
+void AboutScreen::resizeEvent(QResizeEvent*) {
+    design_->move(host::centred_start(width(), design_->width()),
+                  host::centred_start(height(), design_->height()));
 }
 
 }  // namespace velmora::app

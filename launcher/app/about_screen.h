@@ -14,10 +14,13 @@ class AboutScreen : public QWidget {
   protected:
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     void build();
     bool built_ = false;
+    // The 800 × 600 design, centred on a larger screen; the background fills the rest.
+    QWidget* design_ = nullptr;
 };
 
 }  // namespace velmora::app

@@ -1,13 +1,31 @@
 #include <QApplication>
 #include <QDir>
 
+#include "executable_folder.h"
+#include "focus_mark.h"
 #include "menu_screen.h"
+#include "screen_scale.h"
+
+namespace {
+
+// The launcher's folder F, from which every command line and page path is built. On Linux
+// it is kept as the file system's bytes: a folder whose name is not UTF-8 (an archive
+// unpacked as Windows-1251) would not survive the toolkit's decoded form.
+std::string launcher_folder() {
+#ifndef Q_OS_WIN
+    if (std::string folder = velmora::executable_folder(); !folder.empty()) return folder;
+#endif
+    // The command lines are built with the system's own separators.
+    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath()).toStdString();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    // The command lines are built with the system's own separators.
-    velmora::app::open_menu(
-        QDir::toNativeSeparators(QCoreApplication::applicationDirPath()).toStdString(),
-        velmora::app::desktop_services());
+    // The menu, the viewer and the about screen are maximised, beside the desktop's panels.
+    host::scale_design_to_screen(QSize(800, 600), host::ScreenArea::available);
+    host::mark_focus_clearly(app);
+    velmora::app::open_menu(launcher_folder(), velmora::app::desktop_services());
     return app.exec();
 }

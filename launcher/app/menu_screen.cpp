@@ -1,11 +1,14 @@
 #include "menu_screen.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <algorithm>
 
 #include "about_screen.h"
+#include "accessible_texts.h"
 #include "caption_frame.h"
 #include "command_lines.h"
 #include "full_screen.h"
@@ -13,6 +16,7 @@
 #include "menu_layout.h"
 #include "qt_geometry.h"
 #include "qt_text.h"
+#include "shown_path.h"
 #include "texts.h"
 #include "topic_label.h"
 #include "viewer_screen.h"
@@ -31,6 +35,7 @@ MenuScreen::MenuScreen(std::string folder, Services services)
       folder_(std::move(folder)),
       services_(std::move(services)) {
     setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(host::qt_text(texts::kWindowTitle));
     group_ = new QWidget(this);
     group_->setObjectName(QStringLiteral("Frame1"));
     group_->resize(menu_design::kGroupWidth, menu_design::kGroupHeight);
@@ -38,6 +43,8 @@ MenuScreen::MenuScreen(std::string folder, Services services)
     build_button_frame();
     build_instruction_frame();
     perekl(topic_buttons_enabled(state_));
+    // The menu opens with the topic list ready for the arrow keys.
+    topic_list_->setFocus();
 
     viewer_ = new ViewerScreen(state_, folder_, this);
     viewer_->installEventFilter(this);
@@ -48,11 +55,21 @@ void MenuScreen::build_topic_frame() {
     auto* frame = new CaptionFrame(host::qt_text(texts::kTopicFrameTitle), group_);
     frame->setObjectName(QStringLiteral("Frame4"));
     frame->setGeometry(qt_rect(menu_design::kTopicFrame));
+    frame->setFocusPolicy(Qt::StrongFocus);
+    frame->setAccessibleName(host::qt_text(texts::accessible::kTopicList));
+    frame->setAccessibleDescription(host::qt_text(texts::accessible::kTopicListHelp));
+    frame->installEventFilter(this);
+    topic_list_ = frame;
     const std::vector<PxRect> places = topic_label_places();
     const auto list = topics();
     for (std::size_t i = 0; i < list.size(); ++i) {
         auto* label = new TopicLabel(
-            host::qt_text(list[i].caption), [this, i] { choose_topic_at(i); }, frame);
+            host::qt_text(list[i].caption),
+            [this, i] {
+                choose_topic_at(i);
+                topic_list_->setFocus(Qt::MouseFocusReason);
+            },
+            frame);
         label->setObjectName(host::qt_text(list[i].label));
         label->setGeometry(qt_rect(places[i]));
         labels_.push_back(label);
@@ -70,6 +87,9 @@ void MenuScreen::build_button_frame() {
         auto* button = new WrappingButton(host::qt_text(text.caption), frame);
         button->setObjectName(host::qt_text(text.name));
         button->setToolTip(host::qt_text(text.tool_tip));
+        button->setAccessibleDescription(host::qt_text(text.tool_tip));
+        // Enter presses the button that has the focus, as Space does.
+        button->setAutoDefault(true);
         button->setFont(small);
         button->setGeometry(qt_rect(menu_button_place(static_cast<int>(i))));
         buttons_[i] = button;
@@ -96,6 +116,8 @@ void MenuScreen::build_instruction_frame() {
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setGeometry(qt_rect(menu_design::kInstructionText));
+    label->setAccessibleName(host::qt_text(texts::accessible::kInstructionHelp));
+    label->setAccessibleDescription(lines);
 }
 
 void MenuScreen::perekl(bool sost) {
@@ -131,7 +153,8 @@ void MenuScreen::start_topic() {
     if (plan.failure) return report(failure_text(*plan.failure));
     for (const ProcessStart& start : plan.starts) {
         if (!services_.start_process(start)) {
-            return report(std::string(texts::kNotRunnableText) + start.program.string() +
+            return report(std::string(texts::kNotRunnableText) +
+                          shown_path(start.program.string()) +
                           std::string(texts::kStartRefusedReason));
         }
     }
@@ -173,7 +196,42 @@ void MenuScreen::resizeEvent(QResizeEvent* event) {
     viewer_->setGeometry(rect());
 }
 
+bool MenuScreen::topic_list_key(int key) {
+    const auto list = topics();
+    std::size_t current = list.size();  // none chosen yet
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (list[i].code == state_.tema) current = i;
+    }
+    switch (key) {
+        case Qt::Key_Down:
+            // The first Down chooses the first topic.
+            choose_topic_at(current == list.size() ? 0 : std::min(current + 1, list.size() - 1));
+            return true;
+        case Qt::Key_Up:
+            choose_topic_at(current == list.size() || current == 0 ? 0 : current - 1);
+            return true;
+        case Qt::Key_Home:
+            choose_topic_at(0);
+            return true;
+        case Qt::Key_End:
+            choose_topic_at(list.size() - 1);
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (buttons_[kStart]->isEnabled()) start_topic();
+            return true;
+        default:
+            return false;
+    }
+}
+
 bool MenuScreen::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == topic_list_ && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
+            if (topic_list_key(key->key())) return true;
+        }
+    }
     // Not when the window system hides the whole screen (minimised): the viewer stays.
     if (watched == viewer_ && event->type() == QEvent::Hide && !event->spontaneous()) {
         // "Закрыть": the menu is there again with its topic still selected.

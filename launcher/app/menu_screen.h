@@ -32,6 +32,7 @@ class MenuScreen : public QWidget {
     void vyhod();
 
     void choose_topic_at(std::size_t index);
+    QWidget* topic_list() const { return topic_list_; }
     void start_topic();
     void open_viewer(bool teoria);
     void open_about();
@@ -45,11 +46,14 @@ class MenuScreen : public QWidget {
     void build_topic_frame();
     void build_button_frame();
     void build_instruction_frame();
+    // Up and Down move the blue bar, Enter does what "Начать" does.
+    bool topic_list_key(int key);
 
     std::string folder_;
     Services services_;
     LauncherState state_;
     QWidget* group_ = nullptr;
+    QWidget* topic_list_ = nullptr;  // Frame4, which takes the focus for its labels
     std::vector<TopicLabel*> labels_;
     std::array<QPushButton*, 5> buttons_{};
     ViewerScreen* viewer_ = nullptr;

@@ -4,6 +4,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cstring>
 
 #include "page_shelf.h"
 #include "qt_text.h"
@@ -32,8 +33,9 @@ void PageView::page_progressed() {
     const int ready = page_->rows_ready();
     const DecodeState state = page_->state();
     const QRect visible = visibleRegion().boundingRect();
-    // Only rows that come into view, or the end of decoding, change what is shown.
-    if (state != painted_state_ ||
+    // Only rows that come into view, or the end of decoding, change what is shown; an
+    // interlaced page refines the rows in view with every pass.
+    if (state != painted_state_ || page_->interlaced() ||
         visible.intersects(QRect(0, painted_ready_, width(), ready - painted_ready_))) {
         update(visible);
     }
@@ -60,12 +62,26 @@ void PageView::paintEvent(QPaintEvent* event) {
     const int top = std::max(area.top(), 0);
     const int bottom = std::min(area.bottom() + 1, ready);
     // The rows in view, taken in place from the page; in slices, so that the colour
-    // copy the drawing makes of them stays small.
+    // copy the drawing makes of them stays small. An interlaced page still coming shows
+    // stand-in rows, which are gathered into the slice.
+    const bool in_place = page_->rows_final();
     constexpr int kSliceRows = 64;
+    QImage gathered;
     for (int from = top; from < bottom; from += kSliceRows) {
         const int rows = std::min(kSliceRows, bottom - from);
-        QImage slice(page_->row(from), page_->width(), rows,
-                     static_cast<qsizetype>(page_->stride()), QImage::Format_Indexed8);
+        QImage slice;
+        if (in_place) {
+            slice = QImage(page_->row(from), page_->width(), rows,
+                           static_cast<qsizetype>(page_->stride()), QImage::Format_Indexed8);
+        } else {
+            if (gathered.isNull())
+                gathered = QImage(page_->width(), kSliceRows, QImage::Format_Indexed8);
+            for (int r = 0; r < rows; ++r) {
+                std::memcpy(gathered.scanLine(r), page_->shown_row(from + r),
+                            static_cast<std::size_t>(page_->width()));
+            }
+            slice = gathered.copy(0, 0, page_->width(), rows);
+        }
         slice.setColorTable(colours_);
         painter.drawImage(QPoint(0, from), slice);
     }

@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QStandardPaths>
 
+#include "process_start.h"
+
 #ifdef Q_OS_WIN
 #include <windows.h>
 #endif
@@ -28,6 +30,11 @@ void report_error(QWidget* parent, const QString& title, const QString& text) {
 }
 
 bool start_process(const ProcessStart& start) {
+#ifndef Q_OS_WIN
+    // The paths go to the system as their bytes: a folder name that is not UTF-8 would not
+    // survive a round trip through QString.
+    return start_detached(start) == 0;
+#else
     QStringList arguments;
     for (const std::string& argument : start.arguments) {
         arguments << QString::fromStdString(argument);
@@ -36,6 +43,7 @@ bool start_process(const ProcessStart& start) {
     // path is ever read by a shell.
     return QProcess::startDetached(QString::fromStdString(start.program.string()), arguments,
                                    QString::fromStdString(start.working_directory.string()));
+#endif
 }
 
 std::optional<std::filesystem::path> find_program(const QString& name) {

@@ -7,11 +7,13 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include "accessible_texts.h"
 #include "caption_frame.h"
 #include "page_view.h"
 #include "pages.h"
 #include "qt_geometry.h"
 #include "qt_text.h"
+#include "shown_path.h"
 #include "texts.h"
 #include "tree_mapping.h"
 #include "twips.h"
@@ -48,6 +50,8 @@ ViewerScreen::ViewerScreen(LauncherState& state, std::string folder, QWidget* pa
 
     picture_ = new PageView(page_area_);
     picture_->setObjectName(QStringLiteral("Picture1"));
+    page_area_->setAccessibleName(host::qt_text(texts::accessible::kPageArea));
+    page_area_->setAccessibleDescription(host::qt_text(texts::accessible::kPageAreaHelp));
     picture_->hide();
 
     problem_ = new QLabel(page_area_);
@@ -59,14 +63,20 @@ ViewerScreen::ViewerScreen(LauncherState& state, std::string folder, QWidget* pa
     scroll_bar_ = new QScrollBar(Qt::Vertical, this);
     scroll_bar_->setObjectName(QStringLiteral("VScroll1"));
     scroll_bar_->setRange(0, 0);
+    scroll_bar_->setAccessibleName(host::qt_text(texts::accessible::kScrollBar));
+    scroll_bar_->setAccessibleDescription(host::qt_text(texts::accessible::kPageAreaHelp));
     connect(scroll_bar_, &QScrollBar::valueChanged, this, &ViewerScreen::place_page);
 
     close_button_ = new QPushButton(host::qt_text(texts::kCloseCaption), this);
     close_button_->setObjectName(QStringLiteral("Command1"));
+    close_button_->setAccessibleDescription(host::qt_text(texts::accessible::kCloseViewerHelp));
+    close_button_->setAutoDefault(true);
     connect(close_button_, &QPushButton::clicked, this, &QWidget::hide);
 
     switch_button_ = new QPushButton(this);
     switch_button_->setObjectName(QStringLiteral("Command2"));
+    switch_button_->setAccessibleDescription(host::qt_text(texts::accessible::kSwitchPageHelp));
+    switch_button_->setAutoDefault(true);
     connect(switch_button_, &QPushButton::clicked, this, &ViewerScreen::switch_mode);
 
     // The page keys scroll whichever control has the focus: buttons would take the
@@ -210,8 +220,12 @@ void ViewerScreen::load_page() {
     close_button_->show();
 
     const auto path = page_path(folder_, state_.tema, state_.teoria);
+    picture_->setAccessibleName(host::qt_text(state_.teoria ? texts::accessible::kTheoryPage
+                                                            : texts::accessible::kExamplePage));
+    picture_->setAccessibleDescription(host::qt_text(state_.zagol));
+    // The path stays the system's bytes; only its message form is decoded.
     const QString shown =
-        path ? QString::fromStdString(native_form(folder_, *path, EntryKind::file)) : QString();
+        path ? host::qt_text(shown_path(native_form(folder_, *path, EntryKind::file))) : QString();
     const auto file = path ? map_onto_tree(folder_, *path, EntryKind::file) : std::nullopt;
     if (!file) {
         show_problem(

@@ -2,6 +2,7 @@
 
 #include "command_lines.h"
 #include "dos_names.h"
+#include "shown_path.h"
 #include "texts.h"
 #include "tree_mapping.h"
 
@@ -42,16 +43,29 @@ ProcessStart basic_session(const fs::path& pcbasic, const fs::path& file) {
     return {pcbasic, {file.string(), "--codepage=866", "--fullscreen"}, file.parent_path()};
 }
 
-}  // namespace
+struct OwnExercise {
+    unsigned tema;
+    std::string_view program;  // below the launcher's folder
+};
 
-LaunchPlan plan_launch(std::string_view folder, unsigned tema, const BasicHosts& hosts) {
-    const StartCommands commands = start_commands(folder, tema);
-    const TopicProgram kind = topic_program(tema);
-    if (kind == TopicProgram::none || commands.lines.size() < 2) return {};
-    const CommandLine& rkega = commands.lines[0];
-    const CommandLine& topic = commands.lines[1];
-    if (kind == TopicProgram::native) return plan_native(folder, topic);
+// The suite's own exercises for the interpreter topics, started as tensiq is.
+constexpr OwnExercise kOwnExercises[] = {
+    {4, "\\Prog\\ellipsa"},
+    {1, "\\Prog\\epyura"},
+    {2, "\\Prog\\progib"},
+};
 
+std::optional<CommandLine> own_exercise(std::string_view folder, unsigned tema) {
+    for (const auto& own : kOwnExercises) {
+        if (own.tema == tema)
+            return CommandLine{std::string(folder) + std::string(own.program), {}};
+    }
+    return std::nullopt;
+}
+
+// The interpreter topic in the DOS session or in pcbasic, or why neither can run it.
+LaunchPlan plan_basic(std::string_view folder, const CommandLine& rkega, const CommandLine& topic,
+                      const BasicHosts& hosts) {
     const std::string argument = topic.argument.value_or("");
     const auto file = map_onto_tree(folder, argument, EntryKind::file);
     if (hosts.dosbox) {
@@ -72,18 +86,40 @@ LaunchPlan plan_launch(std::string_view folder, unsigned tema, const BasicHosts&
     return failed(LaunchFault::no_basic_host, "dosbox");
 }
 
+}  // namespace
+
+LaunchPlan plan_launch(std::string_view folder, unsigned tema, const BasicHosts& hosts) {
+    const StartCommands commands = start_commands(folder, tema);
+    const TopicProgram kind = topic_program(tema);
+    if (kind == TopicProgram::none || commands.lines.size() < 2) return {};
+    const CommandLine& rkega = commands.lines[0];
+    const CommandLine& topic = commands.lines[1];
+    if (kind == TopicProgram::native) return plan_native(folder, topic);
+
+    LaunchPlan plan = plan_basic(folder, rkega, topic, hosts);
+    if (!plan.failure) return plan;
+    // Neither host can run the DOS program: the suite's own exercise takes the topic,
+    // and only without it is the DOS program's failure told.
+    const auto own = own_exercise(folder, tema);
+    if (own && map_onto_tree(folder, own->program, EntryKind::executable)) {
+        return plan_native(folder, *own);
+    }
+    return plan;
+}
+
 std::string failure_text(const LaunchFailure& failure) {
+    const std::string path = shown_path(failure.path);
     switch (failure.fault) {
         case LaunchFault::missing:
-            return std::string(texts::kStartFailedText) + failure.path;
+            return std::string(texts::kStartFailedText) + path;
         case LaunchFault::not_runnable:
-            return std::string(texts::kNotRunnableText) + failure.path +
+            return std::string(texts::kNotRunnableText) + path +
                    std::string(texts::kNotRunnableReason);
         case LaunchFault::no_basic_host:
-            return std::string(texts::kStartFailedText) + failure.path +
+            return std::string(texts::kStartFailedText) + path +
                    std::string(texts::kNoBasicHostHint);
     }
-    return std::string(texts::kStartFailedText) + failure.path;
+    return std::string(texts::kStartFailedText) + path;
 }
 
 }  // namespace velmora

@@ -33,7 +33,7 @@ enum class LaunchFault {
 
 struct LaunchFailure {
     LaunchFault fault = LaunchFault::missing;
-    std::string path;  // in the host's form, for the message
+    std::string path;  // in the host's form, as the system's bytes
     friend bool operator==(const LaunchFailure&, const LaunchFailure&) = default;
 };
 
@@ -51,10 +51,12 @@ struct LaunchPlan {
 // program file, all under the 8.3 names DOS sees, and the session ends with the
 // interpreter. Otherwise they run in `pcbasic` (code page 866, full screen) when it
 // and the program file are there. The host folder reaches either only as the working
-// folder of the process.
+// folder of the process. When neither can run, the suite's own exercise for the topic
+// (Prog/ellipsa, Prog/epyura, Prog/progib) starts as the native topics do; only
+// without it is the DOS program's failure returned.
 LaunchPlan plan_launch(std::string_view folder, unsigned tema, const BasicHosts& hosts);
 
-// The message for a failure, below the title "Ошибка !!!".
+// The message for a failure, below the title "Ошибка !!!"; the path decoded for reading.
 std::string failure_text(const LaunchFailure& failure);
 
 }  // namespace velmora

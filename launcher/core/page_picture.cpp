@@ -39,6 +39,17 @@ std::uint32_t argb(const GifColorType& colour) {
 
 }  // namespace
 
+std::string_view picture_format(std::string_view head) {
+    if (head.starts_with("\x89PNG")) return "PNG";
+    if (head.starts_with("\xFF\xD8\xFF")) return "JPEG";
+    if (head.starts_with("BM")) return "BMP";
+    if (head.starts_with(std::string_view("II*\0", 4)) ||
+        head.starts_with(std::string_view("MM\0*", 4)))
+        return "TIFF";
+    if (head.size() >= 12 && head.starts_with("RIFF") && head.substr(8, 4) == "WEBP") return "WebP";
+    return {};
+}
+
 // The open file and the decoder's place in it. The decoder never reads more than the
 // size that was checked, should the file grow meanwhile.
 struct PagePicture::Reader {
@@ -68,8 +79,13 @@ std::variant<std::unique_ptr<PagePicture>, PageOpenFailure> PagePicture::open(co
     if (error) return PageOpenFailure{PageOpenFault::missing};
     if (size > kPageFileBound)
         return PageOpenFailure{PageOpenFault::too_large, size, kPageFileBound};
-    const std::string head = host::read_file_head(file, 6);
-    if (head != "GIF87a" && head != "GIF89a") return PageOpenFailure{PageOpenFault::not_a_picture};
+    if (size == 0) return PageOpenFailure{PageOpenFault::empty};
+    const std::string head = host::read_file_head(file, 12);
+    if (!head.starts_with("GIF87a") && !head.starts_with("GIF89a")) {
+        PageOpenFailure failure{PageOpenFault::not_gif};
+        failure.format = picture_format(head);
+        return failure;
+    }
 
     std::unique_ptr<PagePicture> page(new PagePicture);
     page->file_size_ = size;
@@ -153,6 +169,19 @@ std::variant<std::unique_ptr<PagePicture>, PageOpenFailure> PagePicture::open(co
     // Not cleared: only rows that are ready are ever read.
     page->pixels_ =
         std::make_unique_for_overwrite<std::uint8_t[]>(page->stride_ * std::size_t(page->height_));
+    page->interlaced_ = reader.interlaced;
+    page->picture_top_ = reader.top;
+    page->picture_height_ = reader.height;
+    if (page->interlaced_) {
+        // The passes cover the picture's rows only: the rows around it are there at once.
+        const auto fill = [&](int y) {
+            std::memset(page->pixels_.get() + page->stride_ * std::size_t(y), reader.background,
+                        page->stride_);
+        };
+        for (int y = 0; y < reader.top; ++y) fill(y);
+        for (int y = reader.top + reader.height; y < page->height_; ++y) fill(y);
+        page->rows_ready_.store(reader.top, std::memory_order_release);
+    }
     page->progress_ = std::move(progress);
     page->worker_ = std::jthread([raw = page.get()](std::stop_token stop) { raw->decode(stop); });
     return page;
@@ -168,6 +197,11 @@ void PagePicture::wait_for_rows(int rows) const {
     changed_.wait(lock, [&] { return rows_ready() >= rows || state() != DecodeState::decoding; });
 }
 
+void PagePicture::wait_until_decoded() const {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return state() != DecodeState::decoding; });
+}
+
 void PagePicture::publish(int rows, DecodeState state) {
     {
         const std::lock_guard lock(mutex_);
@@ -178,7 +212,79 @@ void PagePicture::publish(int rows, DecodeState state) {
     if (progress_) progress_();
 }
 
+namespace {
+
+constexpr int kPassStart[] = {0, 4, 2, 1};
+constexpr int kPassStep[] = {8, 8, 4, 2};
+constexpr int kPasses = 4;
+
+int pass_of(int line) {
+    if (line % 8 == 0) return 0;
+    if (line % 8 == 4) return 1;
+    if (line % 4 == 2) return 2;
+    return 3;
+}
+
+}  // namespace
+
+bool PagePicture::line_has_come(int line, std::uint32_t progress) {
+    const int pass = static_cast<int>(progress >> 16);
+    const int lines = static_cast<int>(progress & 0xFFFF);
+    const int own = pass_of(line);
+    return own < pass || (own == pass && (line - kPassStart[own]) / kPassStep[own] < lines);
+}
+
+bool PagePicture::rows_final() const {
+    return !interlaced_ || (passes_.load(std::memory_order_acquire) >> 16) >= kPasses;
+}
+
+const std::uint8_t* PagePicture::shown_row(int y) const {
+    if (!interlaced_ || y < picture_top_ || y >= picture_top_ + picture_height_) return row(y);
+    const std::uint32_t progress = passes_.load(std::memory_order_acquire);
+    const int line = y - picture_top_;
+    // The first pass brings every 8th line, so a row below rows_ready() finds one in its
+    // block of eight.
+    const int block = line & ~7;
+    for (int above = line; above > block; --above) {
+        if (line_has_come(above, progress)) return row(picture_top_ + above);
+    }
+    return row(picture_top_ + block);
+}
+
+void PagePicture::publish_passes(int pass, int lines, DecodeState state) {
+    passes_.store((std::uint32_t(pass) << 16) | std::uint32_t(lines), std::memory_order_release);
+    // After the first pass every row has a line to stand for it; during it, the eight rows
+    // from each line that came.
+    const int covered = pass >= 1 ? picture_height_ : std::min(8 * lines, picture_height_);
+    publish(covered >= picture_height_ ? height_ : picture_top_ + covered, state);
+}
+
+void PagePicture::decode_interlaced(std::stop_token stop) {
+    Reader& reader = *reader_;
+    const bool covers_width = reader.left == 0 && reader.width == width_;
+    for (int pass = 0; pass < kPasses; ++pass) {
+        int lines = 0;
+        for (int line = kPassStart[pass]; line < reader.height; line += kPassStep[pass], ++lines) {
+            if (stop.stop_requested()) return;
+            std::uint8_t* target = pixels_.get() + stride_ * std::size_t(reader.top + line);
+            if (!covers_width) std::memset(target, reader.background, stride_);
+            if (DGifGetLine(reader.gif.get(), target + reader.left, reader.width) != GIF_OK) {
+                // What came is shown: the passes before this one whole, this one as far as read.
+                reader_.reset();
+                return publish_passes(pass, lines, DecodeState::cut_short);
+            }
+            if ((lines + 1) % kRowsPerReport == 0) {
+                publish_passes(pass, lines + 1, DecodeState::decoding);
+            }
+        }
+        if (pass + 1 < kPasses) publish_passes(pass + 1, 0, DecodeState::decoding);
+    }
+    reader_.reset();
+    publish_passes(kPasses, 0, DecodeState::complete);
+}
+
 void PagePicture::decode(std::stop_token stop) {
+    if (interlaced_) return decode_interlaced(stop);
     Reader& reader = *reader_;
     const auto fill_row = [&](int y) {
         std::memset(pixels_.get() + stride_ * std::size_t(y), reader.background, stride_);
@@ -187,23 +293,6 @@ void PagePicture::decode(std::stop_token stop) {
         return pixels_.get() + stride_ * std::size_t(reader.top + line) + std::size_t(reader.left);
     };
     const bool covers_width = reader.left == 0 && reader.width == width_;
-
-    if (reader.interlaced) {
-        // Rows come in four passes; the page is ready only when all have come.
-        for (int y = 0; y < height_; ++y) fill_row(y);
-        constexpr int kStarts[] = {0, 4, 2, 1};
-        constexpr int kSteps[] = {8, 8, 4, 2};
-        for (int pass = 0; pass < 4; ++pass) {
-            for (int line = kStarts[pass]; line < reader.height; line += kSteps[pass]) {
-                if (stop.stop_requested()) return;
-                if (DGifGetLine(reader.gif.get(), picture_row(line), reader.width) != GIF_OK) {
-                    return publish(0, DecodeState::cut_short);
-                }
-            }
-        }
-        reader_.reset();
-        return publish(height_, DecodeState::complete);
-    }
 
     int y = 0;
     for (; y < reader.top; ++y) fill_row(y);

@@ -61,7 +61,17 @@ std::string page_failure_text(const PageOpenFailure& failure, const std::string&
     std::string text = std::string(texts::kPageMissingText) + shown_path;
     switch (failure.fault) {
         case PageOpenFault::missing:
+            break;
+        case PageOpenFault::empty:
+            text += "\nФайл пуст.";
+            break;
+        case PageOpenFault::not_gif:
+            text += "\nФайл не в формате GIF";
+            text += failure.format.empty() ? std::string(".")
+                                           : ": это рисунок " + std::string(failure.format) + ".";
+            break;
         case PageOpenFault::not_a_picture:
+            text += "\nФайл GIF поврежден: рисунок в нем не читается.";
             break;
         case PageOpenFault::too_large:
             text += "\nФайл больше допустимого размера страницы: " + std::to_string(failure.size) +

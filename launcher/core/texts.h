@@ -21,6 +21,10 @@ inline constexpr std::array<ButtonText, 5> kMenuButtons{{
     {"Command5", "Выход", "Нажмите для выхода из программы"},
 }};
 
+// The menu window's title: never shown (the window has no title bar), but window tools
+// and the window list find the launcher by it.
+inline constexpr std::string_view kWindowTitle = "Сопротивление материалов";
+
 inline constexpr std::string_view kTopicFrameTitle = "Список заданий";
 inline constexpr std::string_view kInstructionFrameTitle = "Порядок действий";
 

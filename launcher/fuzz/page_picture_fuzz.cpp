@@ -15,14 +15,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     auto opened = velmora::PagePicture::open(file, nullptr);
     if (auto* page = std::get_if<std::unique_ptr<velmora::PagePicture>>(&opened)) {
-        (*page)->wait_for_rows((*page)->height());
+        (*page)->wait_until_decoded();
         const int ready = (*page)->rows_ready();
         if (ready < 0 || ready > (*page)->height()) std::abort();
         if ((*page)->state() == velmora::DecodeState::decoding) std::abort();
-        // Every ready row is readable to its end.
+        // Every ready row is readable to its end, through what the viewer draws from.
         unsigned sum = 0;
         for (int y = 0; y < ready; ++y) {
-            for (int x = 0; x < (*page)->width(); ++x) sum += (*page)->row(y)[x];
+            for (int x = 0; x < (*page)->width(); ++x) sum += (*page)->shown_row(y)[x];
         }
         if (sum == 0xFFFFFFFFu) std::abort();  // keeps the reads from being dropped
     }

@@ -13,6 +13,7 @@
 #include <type_traits>
 #include <variant>
 
+#include "accessible_names.h"
 #include "course_file.h"
 #include "failure_log.h"
 #include "qt_text.h"
@@ -43,6 +44,13 @@ Widget* make(QWidget* parent, const QString& name) {
     // A caption holds the student's formulas, whose "<" and ">" a label
     // would otherwise be free to read as markup.
     if constexpr (std::is_same_v<Widget, QLabel>) widget->setTextFormat(Qt::PlainText);
+    // Enter presses the button that has the focus, as Space does.
+    if constexpr (std::is_same_v<Widget, QPushButton>) widget->setAutoDefault(true);
+    const buckra::AccessibleText spoken = buckra::accessible_text(name.toStdString());
+    if (!spoken.name.empty()) {
+        widget->setAccessibleName(text_of(spoken.name));
+        widget->setAccessibleDescription(text_of(spoken.description));
+    }
     return widget;
 }
 
@@ -166,6 +174,9 @@ void Form1::build() {
         for (QComboBox* list : {g.combo1, g.combo2}) {
             list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         }
+        // A screen reader on Linux names a list by the label it is the buddy of.
+        g.label6->setBuddy(g.combo1);
+        g.label7->setBuddy(g.combo2);
         g.text2 = make<QLineEdit>(g.frame4, "Text2_" + n);
         g.text3 = make<QLineEdit>(g.frame4, "Text3_" + n);
         g.text2->installEventFilter(this);

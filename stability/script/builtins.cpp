@@ -58,17 +58,20 @@ std::int64_t same(std::int64_t n) {
 }
 
 Value abs_of(std::span<const Value> a, std::size_t position) {
+    if (a[0].is_null()) return Value::null();
     return keep_integral_type(
         a[0], [](std::int64_t n) { return n < 0 ? -n : n; }, [](double d) { return std::fabs(d); },
         position);
 }
 
 Value fix_of(std::span<const Value> a, std::size_t position) {
+    if (a[0].is_null()) return Value::null();
     return keep_integral_type(
         a[0], same, [](double d) { return std::trunc(d); }, position);
 }
 
 Value int_of(std::span<const Value> a, std::size_t position) {
+    if (a[0].is_null()) return Value::null();
     return keep_integral_type(
         a[0], same, [](double d) { return std::floor(d); }, position);
 }
@@ -146,8 +149,13 @@ Value clng_of(std::span<const Value> a, std::size_t position) {
     return Value::from_long(to_long(a[0], position));
 }
 
-Value cstr_of(std::span<const Value> a, std::size_t) {
+Value cstr_of(std::span<const Value> a, std::size_t position) {
+    if (a[0].is_null()) fail(ErrorCode::InvalidUseOfNull, position);
     return Value::from_string(to_cstr(a[0]));
+}
+
+Value isnull_of(std::span<const Value> a, std::size_t) {
+    return Value::from_boolean(a[0].is_null());
 }
 
 Value cbool_of(std::span<const Value> a, std::size_t position) {
@@ -162,15 +170,16 @@ Value cbool_of(std::span<const Value> a, std::size_t position) {
 }
 
 constexpr std::array kBuiltins = {
-    Builtin{"abs", 1, 1, abs_of},     Builtin{"atn", 1, 1, atn_of},
-    Builtin{"cbool", 1, 1, cbool_of}, Builtin{"cdbl", 1, 1, cdbl_of},
-    Builtin{"cint", 1, 1, cint_of},   Builtin{"clng", 1, 1, clng_of},
-    Builtin{"csng", 1, 1, csng_of},   Builtin{"cos", 1, 1, cos_of},
-    Builtin{"cstr", 1, 1, cstr_of},   Builtin{"exp", 1, 1, exp_of},
-    Builtin{"fix", 1, 1, fix_of},     Builtin{"int", 1, 1, int_of},
-    Builtin{"log", 1, 1, log_of},     Builtin{"round", 1, 2, round_of},
-    Builtin{"sgn", 1, 1, sgn_of},     Builtin{"sin", 1, 1, sin_of},
-    Builtin{"sqr", 1, 1, sqr_of},     Builtin{"tan", 1, 1, tan_of},
+    Builtin{"abs", 1, 1, abs_of},       Builtin{"atn", 1, 1, atn_of},
+    Builtin{"cbool", 1, 1, cbool_of},   Builtin{"cdbl", 1, 1, cdbl_of},
+    Builtin{"cint", 1, 1, cint_of},     Builtin{"clng", 1, 1, clng_of},
+    Builtin{"csng", 1, 1, csng_of},     Builtin{"cos", 1, 1, cos_of},
+    Builtin{"cstr", 1, 1, cstr_of},     Builtin{"exp", 1, 1, exp_of},
+    Builtin{"fix", 1, 1, fix_of},       Builtin{"int", 1, 1, int_of},
+    Builtin{"isnull", 1, 1, isnull_of}, Builtin{"log", 1, 1, log_of},
+    Builtin{"round", 1, 2, round_of},   Builtin{"sgn", 1, 1, sgn_of},
+    Builtin{"sin", 1, 1, sin_of},       Builtin{"sqr", 1, 1, sqr_of},
+    Builtin{"tan", 1, 1, tan_of},
 };
 
 }  // namespace

@@ -182,7 +182,8 @@ Value evaluate_code(const Code& code, const Globals& globals) {
             }
             case OpCode::Binary: {
                 std::span<const Value> operands = stack.top(2);
-                Value result = apply_binary(in.binary, operands[0], operands[1], in.position);
+                Value result = apply_binary(in.binary, operands[0], operands[1], in.position,
+                                            {in.left_literal, in.right_literal});
                 stack.pop(2);
                 stack.push(std::move(result), in.position);
                 break;

@@ -47,16 +47,16 @@ constexpr std::array kKeywords = {
     KeywordSpelling{"mod", Keyword::Mod},     KeywordSpelling{"is", Keyword::Is},
     KeywordSpelling{"dim", Keyword::Dim},     KeywordSpelling{"true", Keyword::True},
     KeywordSpelling{"false", Keyword::False}, KeywordSpelling{"empty", Keyword::Empty},
+    KeywordSpelling{"null", Keyword::Null},
 };
 
-constexpr std::array<std::string_view, 49> kReservedWords = {
-    "byref",     "byval",    "call",   "case",     "class",   "const",    "default",
-    "do",        "each",     "else",   "elseif",   "end",     "erase",    "error",
-    "exit",      "explicit", "for",    "function", "get",     "goto",     "if",
-    "in",        "let",      "loop",   "me",       "new",     "next",     "nothing",
-    "null",      "on",       "option", "preserve", "private", "property", "public",
-    "randomize", "redim",    "rem",    "resume",   "select",  "set",      "step",
-    "stop",      "sub",      "then",   "to",       "until",   "wend",     "while",
+constexpr std::array<std::string_view, 48> kReservedWords = {
+    "byref",    "byval",    "call",      "case",    "class", "const",  "default",  "do",
+    "each",     "else",     "elseif",    "end",     "erase", "error",  "exit",     "explicit",
+    "for",      "function", "get",       "goto",    "if",    "in",     "let",      "loop",
+    "me",       "new",      "next",      "nothing", "on",    "option", "preserve", "private",
+    "property", "public",   "randomize", "redim",   "rem",   "resume", "select",   "set",
+    "step",     "stop",     "sub",       "then",    "to",    "until",  "wend",     "while",
 };
 
 class Lexer {

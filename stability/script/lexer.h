@@ -50,6 +50,7 @@ enum class Keyword {
     True,
     False,
     Empty,
+    Null,
     // Words the language reserves for statements and values this engine
     // does not run; naming a variable after one is a syntax error.
     Reserved,

@@ -46,6 +46,8 @@ Number to_number(const Value& value, std::size_t position) {
             // "&hff" reads as an Integer, decimal text as a Double.
             return Number{Rank::Double, 0, to_double(text.value).value_or(0)};
         }
+        case ValueType::Null:
+            fail(ErrorCode::InvalidUseOfNull, position);
     }
     fail(ErrorCode::TypeMismatch, position);
 }
@@ -153,9 +155,11 @@ Value integer_division(BinaryOperator op, const Value& left, const Value& right,
     return result;
 }
 
+// Null joins as "", and two Nulls give Null.
 Value concatenate(const Value& left, const Value& right, std::size_t position) {
-    std::string text = to_cstr(left);
-    std::string tail = to_cstr(right);
+    if (left.is_null() && right.is_null()) return Value::null();
+    std::string text = left.is_null() ? std::string() : to_cstr(left);
+    std::string tail = right.is_null() ? std::string() : to_cstr(right);
     if (text.size() + tail.size() > kMaxStringLength) fail(ErrorCode::OutOfStringSpace, position);
     text += tail;
     return Value::from_string(std::move(text));
@@ -170,11 +174,42 @@ Value add(const Value& left, const Value& right, std::size_t position) {
     return arithmetic(BinaryOperator::Add, left, right, position);
 }
 
+bool is_number(const Value& v) {
+    switch (v.type()) {
+        case ValueType::Boolean:
+        case ValueType::Integer:
+        case ValueType::Long:
+        case ValueType::Single:
+        case ValueType::Double:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// A text beside a number, by the language's rules: beside a Boolean literal
+// it is a type mismatch; beside a number literal it is read as a number
+// ("42" = 42, "&hff" = 255; one that holds none is a type mismatch); beside a
+// number held in a variable or given by an expression nothing is converted
+// and the number is the smaller. Returns the order of text against number.
+int compare_text_with_number(const Value& text, const Value& number, Literal number_literal,
+                             bool text_left, std::size_t position) {
+    if (number_literal == Literal::Boolean) fail(ErrorCode::TypeMismatch, position);
+    if (number_literal == Literal::Number) {
+        const Number a = to_number(text, position);
+        const Number b = to_number(number, position);
+        const double x = a.as_double();
+        const double y = b.as_double();
+        const int c = x < y ? -1 : x > y ? 1 : 0;
+        return text_left ? c : -c;
+    }
+    return text_left ? 1 : -1;
+}
+
 // -1, 0 or 1 for left < right, equal, greater, by the language's rules for
-// mixed operands: Empty is 0 beside a number and "" beside text; text beside
-// a number is read as a number ("42" = 42, "&hff" = 255), and text that holds
-// none is a type mismatch.
-int compare(const Value& left, const Value& right, std::size_t position) {
+// mixed operands: Empty is 0 beside a number and "" beside text; a text
+// beside a number as compare_text_with_number says.
+int compare(const Value& left, const Value& right, std::size_t position, OperandLiterals literals) {
     if (left.is_empty() && right.is_empty()) return 0;
     bool left_text = left.type() == ValueType::String;
     bool right_text = right.type() == ValueType::String;
@@ -184,8 +219,10 @@ int compare(const Value& left, const Value& right, std::size_t position) {
     }
     if (left_text && right.is_empty()) return left.as_string().empty() ? 0 : 1;
     if (right_text && left.is_empty()) return right.as_string().empty() ? 0 : -1;
-    // From here on a text stands beside a number, and to_number reads it or
-    // fails with a type mismatch.
+    if (left_text && is_number(right))
+        return compare_text_with_number(left, right, literals.right, true, position);
+    if (right_text && is_number(left))
+        return compare_text_with_number(right, left, literals.left, false, position);
     Number a = to_number(left, position);
     Number b = to_number(right, position);
     if (integral(a.rank) && integral(b.rank))
@@ -195,8 +232,9 @@ int compare(const Value& left, const Value& right, std::size_t position) {
     return x < y ? -1 : x > y ? 1 : 0;
 }
 
-Value comparison(BinaryOperator op, const Value& left, const Value& right, std::size_t position) {
-    int c = compare(left, right, position);
+Value comparison(BinaryOperator op, const Value& left, const Value& right, std::size_t position,
+                 OperandLiterals literals) {
+    int c = compare(left, right, position, literals);
     bool result = false;
     switch (op) {
         case BinaryOperator::Equal:
@@ -221,6 +259,40 @@ Value comparison(BinaryOperator op, const Value& left, const Value& right, std::
             fail(ErrorCode::InternalError, position);
     }
     return Value::from_boolean(result);
+}
+
+// Whether a value is all bits clear (False, 0) or all bits set (True, -1),
+// the sides that decide And and Or without looking at a Null beside them.
+bool all_clear(const Value& v, std::size_t position) {
+    return !v.is_null() && to_long(v, position) == 0;
+}
+bool all_set(const Value& v, std::size_t position) {
+    return !v.is_null() && to_long(v, position) == -1;
+}
+
+// Null in And, Or, Imp: False And Null is False, True Or Null is True,
+// False Imp Null and Null Imp True are True; otherwise the result is Null.
+Value logical_with_null(BinaryOperator op, const Value& left, const Value& right,
+                        std::size_t position) {
+    const Value& other = left.is_null() ? right : left;
+    switch (op) {
+        case BinaryOperator::And:
+            if (all_clear(other, position)) return other;
+            break;
+        case BinaryOperator::Or:
+            if (all_set(other, position)) return other;
+            break;
+        case BinaryOperator::Imp:
+            if (all_clear(left, position) && left.type() == ValueType::Boolean)
+                return Value::from_boolean(true);
+            if (all_set(right, position) && right.type() == ValueType::Boolean)
+                return Value::from_boolean(true);
+            break;
+        default:
+            break;
+    }
+    if (!other.is_null()) to_long(other, position);  // "x" And Null is still a type mismatch
+    return Value::null();
 }
 
 // And, Or, Xor, Eqv, Imp: logical on two Booleans, bitwise otherwise.
@@ -274,6 +346,7 @@ Value checked_double(double d, std::size_t position) {
 }
 
 Value apply_unary(UnaryOperator op, const Value& operand, std::size_t position) {
+    if (operand.is_null()) return Value::null();
     switch (op) {
         case UnaryOperator::Identity:
             return operand;
@@ -293,7 +366,20 @@ Value apply_unary(UnaryOperator op, const Value& operand, std::size_t position) 
     fail(ErrorCode::InternalError, position);
 }
 
-Value apply_binary(BinaryOperator op, const Value& left, const Value& right, std::size_t position) {
+Value apply_binary(BinaryOperator op, const Value& left, const Value& right, std::size_t position,
+                   OperandLiterals literals) {
+    if (left.is_null() || right.is_null()) {
+        switch (op) {
+            case BinaryOperator::Concatenate:
+                return concatenate(left, right, position);
+            case BinaryOperator::And:
+            case BinaryOperator::Or:
+            case BinaryOperator::Imp:
+                return logical_with_null(op, left, right, position);
+            default:
+                return Value::null();
+        }
+    }
     switch (op) {
         case BinaryOperator::Power:
             return power(left, right, position);
@@ -315,7 +401,7 @@ Value apply_binary(BinaryOperator op, const Value& left, const Value& right, std
         case BinaryOperator::Greater:
         case BinaryOperator::LessEqual:
         case BinaryOperator::GreaterEqual:
-            return comparison(op, left, right, position);
+            return comparison(op, left, right, position, literals);
         case BinaryOperator::And:
         case BinaryOperator::Or:
         case BinaryOperator::Xor:

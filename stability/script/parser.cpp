@@ -210,19 +210,25 @@ class Parser {
 
     // Precedence climbing: an operand, then every operator at least as
     // tight as min_precedence, each with a right side of tighter ones.
-    void binary(int min_precedence, Code& out) {
+    // Returns how the whole of what it read was written: a literal only
+    // when no operator joined it to anything.
+    Literal binary(int min_precedence, Code& out) {
         DepthGuard guard(*this);
-        operand(out);
+        Literal left = operand(out);
         while (const BinaryRow* row = binary_row(peek())) {
             if (row->precedence < min_precedence) break;
             std::size_t position = advance().position;
-            binary(row->precedence + 1, out);
+            Literal right = binary(row->precedence + 1, out);
             Instruction instruction;
             instruction.code = OpCode::Binary;
             instruction.binary = row->op;
             instruction.position = position;
+            instruction.left_literal = left;
+            instruction.right_literal = right;
             out.instructions.push_back(std::move(instruction));
+            left = Literal::None;
         }
+        return left;
     }
 
     void unary(UnaryOperator op, std::size_t position, Code& out) {
@@ -242,52 +248,55 @@ class Parser {
         out.instructions.push_back(std::move(instruction));
     }
 
-    void operand(Code& out) {
+    // Reads one operand; a signed number literal is still a literal, a
+    // parenthesised one is an expression.
+    Literal operand(Code& out) {
         DepthGuard guard(*this);
         const Token& token = peek();
         switch (token.kind) {
             case TokenKind::Minus:
             case TokenKind::Plus: {
                 advance();
-                operand(out);
+                Literal inner = operand(out);
                 unary(token.kind == TokenKind::Minus ? UnaryOperator::Negate
                                                      : UnaryOperator::Identity,
                       token.position, out);
-                return;
+                return inner == Literal::Number ? Literal::Number : Literal::None;
             }
             case TokenKind::Number:
                 constant(token.value, token.position, out);
                 advance();
-                return;
+                return Literal::Number;
             case TokenKind::String:
                 constant(Value::from_string(token.text), token.position, out);
                 advance();
-                return;
+                return Literal::Text;
             case TokenKind::LeftParen:
                 advance();
                 expression(out);
                 expect(TokenKind::RightParen, ErrorCode::ExpectedCloseParen);
-                return;
+                return Literal::None;
             case TokenKind::Identifier:
                 name(out);
-                return;
+                return Literal::None;
             case TokenKind::Keyword:
                 if (token.keyword == Keyword::Not) {
                     advance();
                     binary(kNotOperandPrecedence, out);
                     unary(UnaryOperator::Not, token.position, out);
-                    return;
+                    return Literal::None;
                 }
                 if (token.keyword == Keyword::True || token.keyword == Keyword::False) {
                     constant(Value::from_boolean(token.keyword == Keyword::True), token.position,
                              out);
                     advance();
-                    return;
+                    return Literal::Boolean;
                 }
-                if (token.keyword == Keyword::Empty) {
-                    constant(Value(), token.position, out);
+                if (token.keyword == Keyword::Empty || token.keyword == Keyword::Null) {
+                    constant(token.keyword == Keyword::Null ? Value::null() : Value(),
+                             token.position, out);
                     advance();
-                    return;
+                    return Literal::None;
                 }
                 break;
             default:

@@ -37,6 +37,10 @@ enum class BinaryOperator {
     Imp,
 };
 
+// How an operand of a binary operator was written: a text compares with a
+// number by converting only where the number is written as a literal.
+enum class Literal { None, Number, Boolean, Text };
+
 enum class OpCode {
     PushConstant,  // constants[constant]
     LoadName,      // name without parentheses: a variable, or a function without arguments
@@ -54,6 +58,8 @@ struct Instruction {
     std::uint32_t argument_count = 0;
     UnaryOperator unary = UnaryOperator::Negate;
     BinaryOperator binary = BinaryOperator::Add;
+    Literal left_literal = Literal::None;  // Binary: how each operand was written
+    Literal right_literal = Literal::None;
 };
 
 struct Code {

@@ -23,7 +23,7 @@ struct ScriptError {
     std::size_t position = 0;
 };
 
-enum class ValueType { Empty, Boolean, Integer, Long, Single, Double, String };
+enum class ValueType { Empty, Boolean, Integer, Long, Single, Double, String, Null };
 
 // A scalar variant value as the language has them. Arrays live only in
 // variables; an expression never yields a whole array.
@@ -39,9 +39,12 @@ class Value {
     static Value from_string(std::string s) {
         return Value(Storage(std::in_place_index<6>, std::move(s)));
     }
+    // Null: no valid data. It passes through arithmetic and comparisons.
+    static Value null() { return Value(Storage(std::in_place_index<7>)); }
 
     ValueType type() const { return static_cast<ValueType>(storage_.index()); }
     bool is_empty() const { return type() == ValueType::Empty; }
+    bool is_null() const { return type() == ValueType::Null; }
 
     // Valid only for the matching type().
     bool as_boolean() const { return std::get<1>(storage_); }
@@ -54,24 +57,28 @@ class Value {
     friend bool operator==(const Value&, const Value&) = default;
 
   private:
-    using Storage =
-        std::variant<std::monostate, bool, std::int16_t, std::int32_t, float, double, std::string>;
+    struct NullTag {
+        friend bool operator==(NullTag, NullTag) = default;
+    };
+    using Storage = std::variant<std::monostate, bool, std::int16_t, std::int32_t, float, double,
+                                 std::string, NullTag>;
     explicit Value(Storage s) : storage_(std::move(s)) {}
     Storage storage_;
 };
 
-// The text the language's CStr gives: "" for Empty, "True"/"False", integers
+// The text the language's CStr gives ("Null" for Null, which CStr itself
+// refuses with error 94, as a value is printed): "" for Empty, "True"/"False", integers
 // in decimal, doubles with up to 15 significant digits (singles 7), written
 // plainly while that needs at most as many digits after the point ("0.5",
 // "0.00001"), else with an exponent ("1.99999997764826E-02", "1E+15").
 std::string to_cstr(const Value& value);
 
 // The number a value stands for, as CDbl would take it (Empty is 0, True is
-// -1, numeric text is read); nullopt where CDbl would fail.
+// -1, numeric text is read); nullopt where CDbl would fail (also Null).
 std::optional<double> to_double(const Value& value);
 
 // The language's TypeName of a value: "Empty", "Boolean", "Integer", "Long",
-// "Single", "Double", "String".
+// "Single", "Double", "String", "Null".
 std::string_view type_name(const Value& value);
 
 struct Evaluation {

@@ -21,6 +21,8 @@ std::string to_cstr(const Value& value) {
             return format_number(value.as_double(), kDoubleDigits);
         case ValueType::String:
             return value.as_string();
+        case ValueType::Null:
+            return "Null";
     }
     return {};
 }
@@ -44,6 +46,8 @@ std::optional<double> to_double(const Value& value) {
             if (text.reading != NumberReading::Number) return std::nullopt;
             return to_double(text.value);
         }
+        case ValueType::Null:
+            return std::nullopt;
     }
     return std::nullopt;
 }
@@ -64,6 +68,8 @@ std::string_view type_name(const Value& value) {
             return "Double";
         case ValueType::String:
             return "String";
+        case ValueType::Null:
+            return "Null";
     }
     return "Empty";
 }

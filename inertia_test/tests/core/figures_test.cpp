@@ -1,10 +1,11 @@
 // The figures as a headless run draws them, against small pixel fixtures worked out by hand from
-// the drawing rules: arrow heads (where a line's tie keeps to its first point), the round figure's
-// top rows, and a central axis on an exact half of a pixel.
+// the drawing rules: arrow heads (where a line steps from its upper end and keeps to it at a tie),
+// the round figure's top rows, and a central axis on an exact half of a pixel.
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "complex_figures.h"
@@ -108,7 +109,8 @@ TEST(Figures, TopOfTheCircle) {
 }
 
 // The arrow heads of the figure view's axes, drawn from (0,20) and (20,0) over the grid: each
-// stroke, like the reference's LINE (100,100)-(97,106), keeps to its first point at a tie.
+// stroke, like the reference's LINE (100,100)-(94,97), steps from its upper end and keeps to
+// it at a tie.
 TEST(Figures, ArrowHeadsOfTheFigureView) {
     const std::vector<Capture> screens = task_screens(33333.0);
     ASSERT_EQ(screens.size(), 13U);
@@ -123,11 +125,12 @@ TEST(Figures, ArrowHeadsOfTheFigureView) {
                   "88F8F8F88\n"
                   ".F..F..F.\n")
             << "task " << task;
+        // Both strokes step from their upper end: the upper one is not the lower one mirrored.
         EXPECT_EQ(region(shot, 543, 127, 9, 9),
                   "..8....8.\n"
-                  ".F8....8.\n"
-                  "..FF...8.\n"
-                  "..8.FF.8.\n"
+                  ".FF....8.\n"
+                  "..8FF..8.\n"
+                  "..8..FF8.\n"
                   "FFFFFFFF.\n"
                   "..8.FF.8.\n"
                   "..FF...8.\n"
@@ -165,7 +168,7 @@ TEST(Figures, CentralAxisOnAnExactHalf) {
     const Replay replay = run_replay(kSeed, std::move(script.steps));
     ASSERT_EQ(replay.captures.front().mark, "axis");
     const Capture& shot = replay.captures.front();
-    for (const int x : {351, 400, 549}) {
+    for (const int x : {351, 400, 543}) {
         EXPECT_EQ(pixel(shot, x, 143), 12) << x;
         EXPECT_NE(pixel(shot, x, 142), 12) << x;
         EXPECT_NE(pixel(shot, x, 144), 12) << x;
@@ -175,8 +178,12 @@ TEST(Figures, CentralAxisOnAnExactHalf) {
     EXPECT_EQ(pixel(shot, 548, 144), 12);
     EXPECT_EQ(pixel(shot, 547, 144), 12);
     EXPECT_EQ(pixel(shot, 544, 146), 12);
-    EXPECT_EQ(pixel(shot, 548, 142), 12);
-    EXPECT_EQ(pixel(shot, 544, 140), 12);
+    // The upper stroke steps from (544,140) down to the tip.
+    for (const auto& [x, y] :
+         {std::pair{544, 140}, {545, 140}, {546, 141}, {547, 141}, {548, 142}, {549, 142}}) {
+        EXPECT_EQ(pixel(shot, x, y), 12) << x << "," << y;
+    }
+    EXPECT_NE(pixel(shot, 545, 141), 12);
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <functional>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "pixel_fixture.h"
@@ -59,30 +61,48 @@ std::vector<int> run(int first, int last) {
     return xs;
 }
 
-// At an exact half the line keeps to the side of its first point: the arrow heads of the
-// figures are drawn so.
-TEST_F(DrawingTest, LinesTakeThePixelNearerTheFirstPointAtATie) {
-    screen.line({100, 100}, {97, 106}, 15);
-    EXPECT_EQ(region(screen, 96, 99, 6, 9),
-              "......\n"
-              "....F.\n"  // (100,100)
-              "....F.\n"  // (100,101)
-              "...F..\n"  // (99,102)
-              "...F..\n"
-              "..F...\n"  // (98,104)
-              "..F...\n"
-              ".F....\n"  // (97,106)
-              "......\n");
+// The reference interpreter steps every line from its upper end (the smaller y), whichever end
+// comes first, and at an exact half takes the pixel nearer that end: these are its pixels.
+TEST_F(DrawingTest, LinesStepFromTheirUpperEndAndKeepToItAtATie) {
+    struct Case {
+        Point from, to;
+        std::vector<PixelPoint> lit;
+    };
+    const std::vector<PixelPoint> falling_right = {{94, 97}, {95, 97}, {96, 98},  {97, 98},
+                                                   {98, 99}, {99, 99}, {100, 100}};
+    const Case cases[] = {
+        {{100, 100}, {94, 97}, falling_right},
+        {{94, 97}, {100, 100}, falling_right},
+        {{100, 140},
+         {94, 143},
+         {{94, 143}, {95, 142}, {96, 142}, {97, 141}, {98, 141}, {99, 140}, {100, 140}}},
+        {{100, 200},
+         {97, 206},
+         {{100, 200}, {100, 201}, {99, 202}, {99, 203}, {98, 204}, {98, 205}, {97, 206}}},
+        {{140, 206},
+         {137, 200},
+         {{137, 200}, {137, 201}, {138, 202}, {138, 203}, {139, 204}, {139, 205}, {140, 206}}},
+    };
+    for (const Case& c : cases) {
+        screen.clear_screen();
+        screen.line(c.from, c.to, 15);
+        std::vector<PixelPoint> lit;
+        for (int y = 90; y < 215; ++y) {
+            for (int x = 90; x < 145; ++x) {
+                if (screen.pixel(x, y) != 0) lit.push_back({x, y});
+            }
+        }
+        std::vector<PixelPoint> expected = c.lit;
+        std::sort(expected.begin(), expected.end(), [](PixelPoint p, PixelPoint q) {
+            return std::pair(p.y, p.x) < std::pair(q.y, q.x);
+        });
+        EXPECT_EQ(lit, expected) << "LINE (" << c.from.x << "," << c.from.y << ")-(" << c.to.x
+                                 << "," << c.to.y << ")";
+    }
 
+    // Long shallow lines: runs along the row, the first one cut short by the tie rule.
     screen.clear_screen();
-    screen.line({140, 100}, {134, 103}, 15);
-    EXPECT_EQ(lit_in_row(screen, 100), run(139, 140));
-    EXPECT_EQ(lit_in_row(screen, 101), run(137, 138));
-    EXPECT_EQ(lit_in_row(screen, 102), run(135, 136));
-    EXPECT_EQ(lit_in_row(screen, 103), run(134, 134));
-
-    screen.clear_screen();
-    screen.line({200, 50}, {260, 71}, 15);
+    screen.line({260, 71}, {200, 50}, 15);
     EXPECT_EQ(lit_in_row(screen, 50), run(200, 201));
     EXPECT_EQ(lit_in_row(screen, 51), run(202, 204));
     EXPECT_EQ(lit_in_row(screen, 52), run(205, 207));

@@ -108,6 +108,41 @@ TEST_F(KeysTest, WaitKeyReturnsTheNextKeyWhenItComes) {
     closer.join();
 }
 
+// Counts how a wait asks for keys: its one key comes only once the wait sleeps for it, and a
+// wait that polls on a timer instead sees its time run out again and again.
+class CountingKeys final : public KeySource {
+  public:
+    Key poll() override {
+        ++polls;
+        if (slept || polls > 50) return key::character(' ');
+        return {};
+    }
+    void idle() override { ++timed_waits; }
+    void idle_for(std::chrono::milliseconds) override { ++timed_waits; }
+    void sleep_until_key() override { slept = true; }
+    bool finished() const override { return false; }
+
+    int polls = 0;
+    int timed_waits = 0;
+    bool slept = false;
+};
+
+TEST(Waits, APromptWithoutACaretSleepsUntilTheKeyWithoutWakingUp) {
+    const FixedClock clock{0};
+    for (const bool by_key : {false, true}) {
+        CountingKeys keys;
+        Screen screen(keys, clock);
+        if (by_key) {
+            EXPECT_EQ(screen.wait_key(), key::character(' '));
+        } else {
+            screen.wait_for_space();
+        }
+        EXPECT_EQ(keys.polls, 2) << by_key;  // before the sleep and after it
+        EXPECT_EQ(keys.timed_waits, 0) << by_key;
+        EXPECT_TRUE(keys.slept) << by_key;
+    }
+}
+
 TEST_F(KeysTest, EndProgramUnwinds) {
     EXPECT_THROW(screen.end_program(), ProgramEnd);
 }

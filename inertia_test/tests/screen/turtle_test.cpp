@@ -54,8 +54,8 @@ TEST_F(TurtleTest, MovesPrefixesAndColours) {
          ".........\n.........\n.........\n.........\n....F....\n"
          ".....F...\n......F..\n.........\n.........\n",
          {6, 6}},
-        {"M+2,-1 m-2,+1",  // a signed x makes both relative; each way keeps to its start at the tie
-         ".........\n.........\n.........\n.....FF..\n....FF...\n"
+        {"M+2,-1 m-2,+1",  // a signed x makes both relative; both ways step from the upper end
+         ".........\n.........\n.........\n.....FF..\n....F....\n"
          ".........\n.........\n.........\n.........\n",
          {4, 4}},
         {"C4 R1 C12 D1",  // the second line's first pixel covers the first one's last

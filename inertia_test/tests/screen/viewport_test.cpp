@@ -69,12 +69,13 @@ TEST_F(ViewportTest, LastPointIsInWorldUnitsAndTheTurtleCountsPixels) {
     EXPECT_DOUBLE_EQ(screen.last_point().x, 20);
     EXPECT_DOUBLE_EQ(screen.last_point().y, 0);
     // The arrow head of the horizontal axis: drawn back from the right end, clipped at the edge.
+    // Both strokes step from their upper end, so the upper one is not the lower one mirrored.
     screen.draw("nm-6,3m-6,-3");
     EXPECT_EQ(region(screen, 542, 127, 9, 9),
               ".........\n"
-              "..F......\n"
-              "...FF....\n"
-              ".....FF..\n"
+              "..FF.....\n"
+              "....FF...\n"
+              "......FF.\n"
               "FFFFFFFFF\n"  // the axis, ending at (550,131)
               ".....FF..\n"
               "...FF....\n"

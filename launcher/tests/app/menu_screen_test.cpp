@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
+#include <QWindow>
 
 #include "about_screen.h"
 #include "screen_fixture.h"
@@ -56,6 +57,15 @@ class MenuScreenTest : public QObject {
             QVERIFY2(button(&menu, name)->isEnabled(), name);
         }
         QCOMPARE(menu.state().tema, 3u);
+    }
+
+    void theWindowIsNamedForWindowTools() {
+        ScriptedDesktop desktop;
+        MenuScreen menu("/nowhere", desktop.services());
+        menu.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        // The title (WM_NAME, _NET_WM_NAME) of the top-level window, not of a hidden one.
+        QCOMPARE(menu.windowHandle()->title(), QStringLiteral("Сопротивление материалов"));
     }
 
     void choosingTopicsMovesTheBar_data() {

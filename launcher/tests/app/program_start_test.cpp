@@ -3,6 +3,9 @@
 #include <QPushButton>
 #include <QTest>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "menu_screen.h"
 #include "screen_fixture.h"
@@ -38,13 +41,50 @@ class ProgramStartTest : public QObject {
         QTest::mouseClick(menu.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
         QVERIFY2(desktop.errors.isEmpty(), qPrintable(desktop.errors.join(QLatin1Char('\n'))));
 
-        QFile record(QString::fromStdString((tree.root() / "Prog/tq/started").string()));
+        QFile record(QString::fromStdString((tree.root() / "Prog/tq/tensiq.started").string()));
         QTRY_VERIFY_WITH_TIMEOUT(record.exists(), 20000);
         QVERIFY(record.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(record.readAll());
         QCOMPARE(text, QStringLiteral("arguments 0\nfolder ") +
                            QString::fromStdString((tree.root() / "Prog/tq").string()) +
                            QLatin1Char('\n'));
+    }
+
+    void everyTopicStartsFromAFolderWhoseNameIsNotUtf8() {
+        namespace fs = std::filesystem;
+        // "Курс" in Windows-1251, as a Windows archive unpacks it: not valid UTF-8.
+        TempTree tree("\xCA\xF3\xF0\xF1 1");
+        const struct {
+            const char* label;
+            const char* program;  // below the tree
+        } topics[] = {
+            {"Label7", "Prog/tq/tensiq"}, {"Label4", "Prog/ellipsa"}, {"Label3", "Prog/inermo"},
+            {"Label1", "Prog/epyura"},    {"Label2", "Prog/progib"},  {"Label6", "Prog/buckra"},
+        };
+        for (const auto& topic : topics) {
+            fs::create_directories((tree.root() / topic.program).parent_path());
+            fs::copy_file(START_RECORDER_PATH, tree.root() / topic.program);
+        }
+        fs::create_directory_symlink("Prog", tree.root() / "prog");
+
+        ScriptedDesktop desktop;
+        desktop.start_for_real = true;
+        MenuScreen menu(tree.folder(), desktop.services());
+        menu.show();
+        for (const auto& topic : topics) {
+            QTest::mouseClick(menu.findChild<QLabel*>(QLatin1String(topic.label)), Qt::LeftButton);
+            QTest::mouseClick(menu.findChild<QPushButton*>(QStringLiteral("Command1")),
+                              Qt::LeftButton);
+            QVERIFY2(desktop.errors.isEmpty(), qPrintable(desktop.errors.join(QLatin1Char('\n'))));
+            // The record is read by its bytes: the folder's name has no QString form.
+            const fs::path record = tree.root() / (std::string(topic.program) + ".started");
+            QTRY_VERIFY2_WITH_TIMEOUT(fs::exists(record), topic.program, 20000);
+            std::ifstream in(record, std::ios::binary);
+            const std::string text((std::istreambuf_iterator<char>(in)),
+                                   std::istreambuf_iterator<char>());
+            QCOMPARE(text, "arguments 0\nfolder " +
+                               (tree.root() / topic.program).parent_path().string() + "\n");
+        }
     }
 
     void aProgramThatIsThereButCannotRunIsReportedAsSuch_data() {

@@ -1,5 +1,6 @@
 // Stands in for a topic program in the tests: records that it was started, with how
-// many arguments and in which folder, in the file "started" beside itself.
+// many arguments and in which folder, in the file beside itself named as itself with
+// ".started" appended (tensiq.started), so that several may share a folder.
 #include <unistd.h>
 
 #include <climits>
@@ -11,7 +12,7 @@ int main(int argc, char**) {
     const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
     if (length <= 0) return 1;
     std::string record = std::string(self, static_cast<std::size_t>(length));
-    record = record.substr(0, record.rfind('/')) + "/started";
+    record += ".started";
     char cwd[PATH_MAX] = {};
     if (!getcwd(cwd, sizeof cwd)) return 1;
     FILE* out = std::fopen((record + ".part").c_str(), "w");

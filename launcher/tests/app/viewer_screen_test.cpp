@@ -5,6 +5,8 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
+#include <map>
+#include <string>
 #include <tuple>
 #include <utility>
 
@@ -13,8 +15,11 @@
 #include "menu_screen.h"
 #include "page_picture.h"
 #include "page_shelf.h"
+#include "pages.h"
+#include "qt_text.h"
 #include "screen_fixture.h"
 #include "temp_tree.h"
+#include "topics.h"
 
 namespace velmora::app {
 
@@ -30,6 +35,11 @@ class ViewerScreenTest : public QObject {
 
   private:
     std::unique_ptr<TempTree> tree_;
+
+    // The page file of a topic, from the launcher's list of pages.
+    static std::string page(unsigned tema, bool teoria) {
+        return std::string(*page_file(tema, teoria));
+    }
 
     static QPushButton* button(QWidget* parent, const char* name) {
         return parent->findChild<QPushButton*>(QLatin1String(name));
@@ -80,14 +90,13 @@ class ViewerScreenTest : public QObject {
         tree_ = std::make_unique<TempTree>("курс");
         const auto pict = tree_->root() / "pict";
         std::filesystem::create_directories(pict);
-        QVERIFY(testing::write_banded_gif((pict / "Теория(изог_ось).gif").string(), 737, 2000));
-        QVERIFY(testing::write_banded_gif((pict / "пример-выполнения(изог-ось).gif").string(), 737,
-                                          600));
-        QVERIFY(testing::write_banded_gif((pict / "izgib_teor.gif").string(), 737, 10000));
-        QVERIFY(testing::write_banded_gif((pict / "mom_inertii.gif").string(), 737, 300));
-        tree_->add_file("pict/buckra_szhat_st.gif", "not a picture");
-        QVERIFY(testing::write_banded_gif((pict / "tensiq_prim.gif").string(), 737, 60000));
-        const auto cut = pict / "mom_primery.gif";
+        QVERIFY(testing::write_banded_gif((pict / page(2, true)).string(), 737, 2000));
+        QVERIFY(testing::write_banded_gif((pict / page(2, false)).string(), 737, 600));
+        QVERIFY(testing::write_banded_gif((pict / page(1, true)).string(), 737, 10000));
+        QVERIFY(testing::write_banded_gif((pict / page(3, false)).string(), 737, 300));
+        tree_->add_file("pict/" + page(6, true), "not a picture");
+        QVERIFY(testing::write_banded_gif((pict / page(7, false)).string(), 737, 60000));
+        const auto cut = pict / page(4, false);
         QVERIFY(testing::write_banded_gif(cut.string(), 737, 2000));
         std::filesystem::resize_file(cut, std::filesystem::file_size(cut) / 2);
     }
@@ -301,8 +310,8 @@ class ViewerScreenTest : public QObject {
 
     void aPageFileOverTheBoundIsNotReadAndTheMessageNamesTheBound() {
         TempTree tree("курс");
-        const auto page = tree.add_file("pict/izgib_primer_mz_qy.gif", "GIF89a");
-        std::filesystem::resize_file(page, kPageFileBound + 1);  // sparse: nothing is written
+        const auto file = tree.add_file("pict/" + page(1, false), "GIF89a");
+        std::filesystem::resize_file(file, kPageFileBound + 1);  // sparse: nothing is written
         MenuScreen menu(tree.folder(), ScriptedDesktop{}.services());
         menu.show();
         QTest::mouseClick(menu.findChild<QLabel*>(QStringLiteral("Label1")), Qt::LeftButton);
@@ -312,7 +321,7 @@ class ViewerScreenTest : public QObject {
             const QString text = label->text();
             reported |= label->isVisible() &&
                         text.startsWith(QStringLiteral("Не удается открыть страницу  ") +
-                                        QString::fromStdString(page.string())) &&
+                                        QString::fromStdString(file.string())) &&
                         text.contains(QString::number(kPageFileBound));
         }
         QVERIFY(reported);
@@ -329,25 +338,79 @@ class ViewerScreenTest : public QObject {
         QCOMPARE(o.picture->y() + o.picture->height(), 500);
     }
 
+    void everyPageOpensFromAFolderWhoseNameIsNotUtf8() {
+        // "Курс" in Windows-1251, as a Windows archive unpacks it: not valid UTF-8.
+        TempTree tree("\xCA\xF3\xF0\xF1");
+        const auto pict = tree.root() / "pict";
+        std::filesystem::create_directories(pict);
+        int height = 600;
+        std::map<std::string, int> heights;  // each page a height of its own, to tell them apart
+        for (const Topic& topic : topics()) {
+            for (const bool teoria : {true, false}) {
+                const std::string name(*page_file(topic.code, teoria));
+                if (heights.contains(name)) continue;
+                heights[name] = height;
+                QVERIFY(testing::write_banded_gif((pict / name).string(), 737, height));
+                height += 10;
+            }
+        }
+        MenuScreen menu(tree.folder(), ScriptedDesktop{}.services());
+        menu.resize(1024, 768);
+        menu.show();
+        for (const Topic& topic : topics()) {
+            QTest::mouseClick(menu.findChild<QLabel*>(host::qt_text(topic.label)), Qt::LeftButton);
+            QTest::mouseClick(button(&menu, "Command2"), Qt::LeftButton);
+            for (const bool teoria : {true, false}) {
+                QWidget* picture = menu.viewer()->findChild<QWidget*>(QStringLiteral("Picture1"));
+                const std::string name(*page_file(topic.code, teoria));
+                QVERIFY2(picture->isVisible(), name.c_str());
+                QCOMPARE(picture->height(), heights[name]);
+                QTest::mouseClick(button(menu.viewer(), "Command2"), Qt::LeftButton);
+            }
+            QTest::mouseClick(button(menu.viewer(), "Command1"), Qt::LeftButton);
+        }
+    }
+
+    void aMissingPageInAFolderWhoseNameIsNotUtf8NamesTheFolderReadably() {
+        TempTree tree("\xCA\xF3\xF0\xF1");
+        MenuScreen menu(tree.folder(), ScriptedDesktop{}.services());
+        menu.show();
+        QTest::mouseClick(menu.findChild<QLabel*>(QStringLiteral("Label7")), Qt::LeftButton);
+        QTest::mouseClick(button(&menu, "Command2"), Qt::LeftButton);
+        const QString folder = QString::fromStdString(tree.root().parent_path().string());
+        bool reported = false;
+        for (QLabel* label : menu.viewer()->findChildren<QLabel*>()) {
+            reported |= label->isVisible() &&
+                        label->text() == QStringLiteral("Не удается открыть страницу  ") + folder +
+                                             QStringLiteral("/Курс/pict/") +
+                                             host::qt_text(page(7, true));
+        }
+        QVERIFY(reported);
+    }
+
     void aMissingOrBrokenPageIsReportedAndTheViewerStaysClosable_data() {
         QTest::addColumn<QString>("topic");
         QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("reason");
         QTest::newRow("missing") << "Label7"
-                                 << "/pict/tensiq_teor.gif";
+                                 << "/pict/" + host::qt_text(page(7, true)) << QString();
         QTest::newRow("not a picture") << "Label6"
-                                       << "/pict/buckra_szhat_st.gif";
+                                       << "/pict/" + host::qt_text(page(6, true))
+                                       << QStringLiteral("\nФайл не в формате GIF.");
     }
 
     void aMissingOrBrokenPageIsReportedAndTheViewerStaysClosable() {
         QFETCH(QString, topic);
         QFETCH(QString, page);
+        QFETCH(QString, reason);
         Opened o = open(qPrintable(topic), "Command2");
         QVERIFY(!o.picture->isVisible());
         bool reported = false;
         for (QLabel* label : o.viewer->findChildren<QLabel*>()) {
             reported |= label->isVisible() &&
                         label->text() == QStringLiteral("Не удается открыть страницу  ") +
-                                             QString::fromStdString(tree_->folder()) + page;
+                                             QString::fromStdString(tree_->folder()) + page +
+                                             reason;
         }
         QVERIFY(reported);
         QCOMPARE(o.scroll->maximum(), 0);

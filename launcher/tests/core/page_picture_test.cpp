@@ -3,9 +3,12 @@
 #include <gif_lib.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <variant>
 
@@ -132,10 +135,133 @@ TEST(PagePicture, PutsTheRowsOfAnInterlacedPictureInPlace) {
     ASSERT_TRUE(write_interlaced_gif(file));
     const auto page = opened(file);
     ASSERT_TRUE(page);
-    page->wait_for_rows(page->height());
+    page->wait_until_decoded();
     ASSERT_EQ(page->state(), DecodeState::complete);
     for (int y = 0; y < 11; ++y) {
         for (int x = 0; x < 5; ++x) EXPECT_EQ(page->row(y)[x], y) << x << "," << y;
+    }
+}
+
+// The palette index of row y of a tall interlaced test page: every row its own among
+// 256, so that a row shown in another's place is seen.
+int row_value(int y) {
+    return (y * 37) % 256;
+}
+
+// An interlaced page of `height` rows of 64 px, written in the passes' order.
+bool write_tall_interlaced_gif(const fs::path& file, int height) {
+    GifColorType colours[256];
+    for (int i = 0; i < 256; ++i) {
+        colours[i] = {static_cast<GifByteType>(i), static_cast<GifByteType>(i), 0};
+    }
+    int error = 0;
+    GifFileType* gif = EGifOpenFileName(file.c_str(), false, &error);
+    if (!gif) return false;
+    ColorMapObject* map = GifMakeMapObject(256, colours);
+    bool ok = map && EGifPutScreenDesc(gif, 64, height, 8, 0, map) == GIF_OK &&
+              EGifPutImageDesc(gif, 0, 0, 64, height, true, nullptr) == GIF_OK;
+    const int starts[] = {0, 4, 2, 1};
+    const int steps[] = {8, 8, 4, 2};
+    for (int pass = 0; pass < 4; ++pass) {
+        for (int y = starts[pass]; y < height; y += steps[pass]) {
+            GifPixelType line[64];
+            // A different pixel in every column keeps the rows from compressing to nothing.
+            for (int x = 0; x < 64; ++x)
+                line[x] = static_cast<GifPixelType>((row_value(y) + x * x) % 256);
+            line[0] = static_cast<GifPixelType>(row_value(y));
+            ok = ok && EGifPutLine(gif, line, 64) == GIF_OK;
+        }
+    }
+    if (map) GifFreeMapObject(map);
+    return EGifCloseFile(gif, &error) == GIF_OK && ok;
+}
+
+// Row y shows a row of the eight-row block that holds it, at or above it.
+::testing::AssertionResult shows_a_row_of_its_block(const PagePicture& page, int y) {
+    const int shown = page.shown_row(y)[0];
+    for (int r = y & ~7; r <= y; ++r) {
+        if (row_value(r) == shown) return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "row " << y << " shows " << shown;
+}
+
+TEST(PagePicture, ShowsAnInterlacedPagePassByPassAsItsRowsCome) {
+    TempTree tree("pages");
+    const fs::path file = tree.root() / "interlaced.gif";
+    constexpr int kHeight = 8000;
+    ASSERT_TRUE(write_tall_interlaced_gif(file, kHeight));
+    struct Seen {
+        int rows;
+        bool final;
+        DecodeState state;
+    };
+    std::vector<Seen> seen;
+    const PagePicture* watched = nullptr;
+    std::mutex seen_mutex;
+    auto result = PagePicture::open(file, [&] {
+        const std::lock_guard lock(seen_mutex);
+        if (watched)
+            seen.push_back({watched->rows_ready(), watched->rows_final(), watched->state()});
+    });
+    ASSERT_TRUE(std::holds_alternative<std::unique_ptr<PagePicture>>(result));
+    const auto& page = std::get<0>(result);
+    {
+        const std::lock_guard lock(seen_mutex);
+        watched = page.get();
+    }
+    // The first paint waits for the rows in view only: the first pass brings them.
+    page->wait_for_rows(500);
+    for (int y = 0; y < page->rows_ready(); y += 97)
+        ASSERT_TRUE(shows_a_row_of_its_block(*page, y));
+    page->wait_until_decoded();
+    ASSERT_EQ(page->state(), DecodeState::complete);
+    EXPECT_TRUE(page->rows_final());
+    for (int y = 0; y < kHeight; ++y) ASSERT_EQ(page->shown_row(y)[0], row_value(y)) << y;
+
+    const std::lock_guard lock(seen_mutex);
+    ASSERT_FALSE(seen.empty());
+    // The whole height is there, coarse, before the last passes: the page is shown as it
+    // comes, not only at its end.
+    const bool whole_before_final = std::any_of(seen.begin(), seen.end(), [&](const Seen& s) {
+        return s.rows == kHeight && !s.final && s.state == DecodeState::decoding;
+    });
+    EXPECT_TRUE(whole_before_final);
+    const bool part_in_first_pass = std::any_of(
+        seen.begin(), seen.end(), [&](const Seen& s) { return s.rows > 0 && s.rows < kHeight; });
+    EXPECT_TRUE(part_in_first_pass);
+    for (std::size_t i = 1; i < seen.size(); ++i) EXPECT_GE(seen[i].rows, seen[i - 1].rows);
+}
+
+TEST(PagePicture, AnInterlacedPageCutShortShowsWhatCame) {
+    TempTree tree("pages");
+    const fs::path file = tree.root() / "interlaced.gif";
+    constexpr int kHeight = 8000;
+    ASSERT_TRUE(write_tall_interlaced_gif(file, kHeight));
+    struct Case {
+        double kept;  // of the file's bytes
+        bool whole;   // the first pass came whole
+    };
+    const std::uintmax_t full = fs::file_size(file);
+    const std::string bytes = [&] {
+        std::ifstream in(file, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }();
+    for (const Case c : {Case{0.5, true}, Case{0.06, false}}) {
+        const fs::path cut = tree.root() / ("cut-" + std::to_string(c.kept) + ".gif");
+        std::ofstream(cut, std::ios::binary) << bytes.substr(0, std::size_t(double(full) * c.kept));
+        const auto page = opened(cut);
+        ASSERT_TRUE(page);
+        page->wait_until_decoded();
+        EXPECT_EQ(page->state(), DecodeState::cut_short) << c.kept;
+        const int shown = page->rows_ready();
+        if (c.whole) {
+            EXPECT_EQ(shown, kHeight);
+        } else {
+            EXPECT_GT(shown, 0);
+            EXPECT_LT(shown, kHeight);
+        }
+        for (int y = 0; y < shown; ++y) ASSERT_TRUE(shows_a_row_of_its_block(*page, y)) << c.kept;
+        EXPECT_EQ(shown_height(*page), shown + kCutShortNoticeHeight);
     }
 }
 
@@ -160,9 +286,8 @@ TEST(PagePicture, RefusesWhatIsNoPageBeforeReadingIt) {
     TempTree tree("pages");
     EXPECT_EQ(fault_of(tree.root() / "none.gif"), PageOpenFault::missing);
     EXPECT_EQ(fault_of(tree.root()), PageOpenFault::missing);  // a folder
-    EXPECT_EQ(fault_of(tree.add_file("text.gif", "not a picture at all")),
-              PageOpenFault::not_a_picture);
-    EXPECT_EQ(fault_of(tree.add_file("empty.gif")), PageOpenFault::not_a_picture);
+    EXPECT_EQ(fault_of(tree.add_file("text.gif", "not a picture at all")), PageOpenFault::not_gif);
+    EXPECT_EQ(fault_of(tree.add_file("empty.gif")), PageOpenFault::empty);
     EXPECT_EQ(fault_of(tree.add_file("header.gif", "GIF89a\x10\x00")),
               PageOpenFault::not_a_picture);
     // A header and then the end: no picture in it.
@@ -226,11 +351,42 @@ TEST(PageShelf, KeepsPagesUntilTheirFileChangesOrTheBudgetIsSpent) {
     EXPECT_TRUE(std::holds_alternative<PageOpenFailure>(missing));
 }
 
-TEST(PageTexts, NameTheFileAndTheBound) {
-    EXPECT_EQ(page_failure_text({PageOpenFault::missing}, "/k/pict/a.gif"),
-              "Не удается открыть страницу  /k/pict/a.gif");
-    EXPECT_EQ(page_failure_text({PageOpenFault::not_a_picture}, "/k/pict/a.gif"),
-              "Не удается открыть страницу  /k/pict/a.gif");
+TEST(PagePicture, TellsWhatAFileThatIsNoGifIs) {
+    TempTree tree("pages");
+    const struct {
+        const char* name;
+        std::string head;
+        const char* format;
+    } cases[] = {
+        {"png.gif", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16), "PNG"},
+        {"jpeg.gif", std::string("\xFF\xD8\xFF\xE0\0\x10JFIF", 10), "JPEG"},
+        {"bmp.gif", std::string("BM6\0\0\0\0\0", 8), "BMP"},
+        {"tiff.gif", std::string("II*\0\x08\0\0\0", 8), "TIFF"},
+        {"webp.gif", std::string("RIFF\x10\0\0\0WEBPVP8 ", 16), "WebP"},
+        {"text.gif", "<html>a page</html>", ""},
+    };
+    for (const auto& c : cases) {
+        auto result = PagePicture::open(tree.add_file(c.name, c.head), nullptr);
+        ASSERT_TRUE(std::holds_alternative<PageOpenFailure>(result)) << c.name;
+        EXPECT_EQ(std::get<1>(result).fault, PageOpenFault::not_gif) << c.name;
+        EXPECT_EQ(std::get<1>(result).format, std::string_view(c.format)) << c.name;
+    }
+}
+
+TEST(PageTexts, NameTheFileTheReasonAndTheBound) {
+    const std::string head = "Не удается открыть страницу  /k/pict/a.gif";
+    struct Case {
+        PageOpenFailure failure;
+        std::string text;
+    };
+    const Case cases[] = {
+        {{PageOpenFault::missing}, head},
+        {{PageOpenFault::empty}, head + "\nФайл пуст."},
+        {{PageOpenFault::not_gif, 0, 0, "PNG"}, head + "\nФайл не в формате GIF: это рисунок PNG."},
+        {{PageOpenFault::not_gif}, head + "\nФайл не в формате GIF."},
+        {{PageOpenFault::not_a_picture}, head + "\nФайл GIF поврежден: рисунок в нем не читается."},
+    };
+    for (const Case& c : cases) EXPECT_EQ(page_failure_text(c.failure, "/k/pict/a.gif"), c.text);
     const std::string large =
         page_failure_text({PageOpenFault::too_large, 40000000, kPageFileBound}, "/k/pict/a.gif");
     EXPECT_TRUE(large.starts_with("Не удается открыть страницу  /k/pict/a.gif\n")) << large;

@@ -259,6 +259,60 @@ TEST(LaunchPlan, RunsTheProgramFileInTheBasicInterpreterWhenTheDosSessionCannot)
     }
 }
 
+// The suite's own exercises of topics 2, 4 and 5, beside the DOS files of install_suite.
+void install_own_exercises(const TempTree& tree) {
+    tree.add_file("Prog/ellipsa", "#!/bin/sh\n", true);
+    tree.add_file("Prog/epyura", "#!/bin/sh\n", true);
+    tree.add_file("Prog/progib", "#!/bin/sh\n", true);
+}
+
+TEST(LaunchPlan, StartsTheSuitesOwnExerciseWhenNeitherBasicHostCanRunTheTopic) {
+    TempTree tree(kAwkwardName);
+    install_suite(tree);  // qmplot.bas and GWBASIC_2.EXE only: topic 4 could run in a host
+    install_own_exercises(tree);
+    struct Case {
+        unsigned tema;
+        BasicHosts hosts;
+        const char* started;  // below the tree, or a host program
+    };
+    const Case cases[] = {
+        {4, kNoHosts, "Prog/ellipsa"},
+        {4, kBothHosts, "Prog/ellipsa"},  // no Gwbasic.exe, no ellinert.bas
+        {1, kNoHosts, "Prog/epyura"},
+        {2, kNoHosts, "Prog/progib"},
+        {2, kDosbox, "Prog/progib"},  // no bentax.bas for the DOS session
+        {2, kPcbasic, "Prog/progib"},
+        // The DOS program keeps its place before the suite's own.
+        {1, kDosbox, "/usr/bin/dosbox"},
+        {1, kPcbasic, "/usr/bin/pcbasic"},
+    };
+    for (const Case& c : cases) {
+        const LaunchPlan plan = plan_launch(tree.folder(), c.tema, c.hosts);
+        ASSERT_FALSE(plan.failure) << c.tema << " " << plan.failure->path;
+        ASSERT_EQ(plan.starts.size(), 1u) << c.tema;
+        const ProcessStart& start = plan.starts[0];
+        const fs::path expected =
+            c.started[0] == '/' ? fs::path(c.started) : tree.root() / c.started;
+        EXPECT_EQ(start.program, expected) << c.tema;
+        if (c.started[0] != '/') {
+            EXPECT_TRUE(start.arguments.empty()) << c.tema;
+            EXPECT_EQ(start.working_directory, tree.root() / "Prog") << c.tema;
+        }
+    }
+}
+
+TEST(LaunchPlan, TellsTheDosFailureWhenTheSuitesOwnExerciseIsMissingOrCannotRun) {
+    TempTree tree("suite");
+    install_suite(tree);
+    // Without epyura topic 4 still asks for a host of the DOS program.
+    EXPECT_EQ(plan_launch(tree.folder(), 1, kNoHosts).failure->fault, LaunchFault::no_basic_host);
+    tree.add_file("Prog/epyura", "#!/bin/sh\n", false);
+    const LaunchPlan plan = plan_launch(tree.folder(), 1, kNoHosts);
+    ASSERT_TRUE(plan.failure);
+    EXPECT_EQ(*plan.failure,
+              (LaunchFailure{LaunchFault::not_runnable, (tree.root() / "Prog/epyura").string()}));
+}
+
 TEST(LaunchPlan, StartsNothingForACodeWithoutATopic) {
     TempTree tree("suite");
     install_suite(tree);
