@@ -32,12 +32,16 @@ constexpr std::string_view kHelp =
     "of each of the 27 questions with its tolerance or rule, and the elongation of the\n"
     "free end in centimetres. The elongation questions 25 to 27 take a formula that\n"
     "names the segment's compliance (Z3, Z2, Z1) and whose value lies within 0.1 % of\n"
-    "the expected one; where the expected elongation is 0, 0 up to the rounding of\n"
-    "the loads.\n"
+    "the expected one (where that is 0, 0 up to the rounding of the loads), and that\n"
+    "is the elongation as a function too: at further random values of the loads,\n"
+    "lengths, areas and compliance it lies within 0.1 % of the elongation they give.\n"
+    "A formula right only at the scheme's numbers is refused with a hint and not\n"
+    "counted as an error.\n"
     "\n"
     "With a QUESTION number from 1 to 27 as well, reads formulas from standard input,\n"
     "one a line, and prints for each its value for that scheme and question and\n"
-    "whether the exercise judges it right or wrong.\n"
+    "whether the exercise judges it right, wrong or numbers-only (an elongation\n"
+    "right only at the scheme's numbers: refused, not counted).\n"
     "\n"
     "Options:\n"
     "  --help       print this help and exit\n"
@@ -47,8 +51,10 @@ constexpr std::string_view kHelp =
     "arguments.\n";
 
 // The shortest text that reads back as exactly this value.
+// -0 is written 0, as the exercise shows it.
 template <typename T>
 std::string full_text(T value) {
+    if (value == 0) value = 0;
     char buffer[64];
     auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
     return ec == std::errc() ? std::string(buffer, end) : std::string("?");
@@ -66,6 +72,18 @@ std::string_view kind_name(AnswerKind kind) {
             return "elongation";
         case AnswerKind::text:
             return "text";
+    }
+    return "";
+}
+
+std::string_view verdict_word(Verdict verdict) {
+    switch (verdict) {
+        case Verdict::right:
+            return "right";
+        case Verdict::wrong:
+            return "wrong";
+        case Verdict::numbers_only:
+            return "numbers-only";
     }
     return "";
 }
@@ -121,9 +139,9 @@ int judge_formulas(const BarScheme& scheme, int number) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         const std::optional<double> value = evaluate_formula(line, number, names);
         ResultsTable results = filled;
-        const bool right = check_answer(number, line, scheme, results);
+        const Verdict verdict = judge_answer(number, line, scheme, results);
         std::cout << (value ? full_text(*value) : std::string("rejected")) << '\t'
-                  << (right ? "right" : "wrong") << '\n';
+                  << verdict_word(verdict) << '\n';
     }
     return 0;
 }

@@ -79,7 +79,16 @@ void ExerciseRun::submit_answer(std::string_view input_text) {
     const Question& judged = question(question_number_);
     if (judged.keeps_typed_formula) kept_formula_ = std::string(input_text);
 
-    if (check_answer(judged.number, input_text, *scheme_, state_.results)) {
+    const Verdict verdict = judge_answer(judged.number, input_text, *scheme_, state_.results);
+    if (verdict == Verdict::numbers_only) {
+        // Not an error: the same question again, with the formula left to mend.
+        state_.verdict = std::string(kVerdictNumbersOnly);
+        last_submission_ =
+            Submission{judged.number, std::string(input_text), false, error_count_, true};
+        state_.input = std::string(input_text);
+        return;
+    }
+    if (verdict == Verdict::right) {
         state_.verdict = std::string(kVerdictRight);
         error_count_ = 0;
         // A right answer leaves nothing to put back; the design text of the hidden

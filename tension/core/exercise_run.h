@@ -14,6 +14,8 @@ inline constexpr std::string_view kStartPrompt =
     "Для выбора расчетной схемы введите БОЛЬШИМИ РУССКИМИ БУКВАМИ вашу фамилию в поле для ввода.";
 inline constexpr std::string_view kVerdictRight = "Правильно";
 inline constexpr std::string_view kVerdictWrong = "Неправильно. Введите ещё раз";
+// An elongation formula right only at the scheme's numbers; not counted as an error.
+inline constexpr std::string_view kVerdictNumbersOnly = "Запишите удлинение в символах схемы";
 inline constexpr std::string_view kFifthErrorMessage = "В ЭТОТ РАЗ ТЕСТ ДЛЯ ВАС ОКОНЧЕН.";
 inline constexpr std::string_view kClosingText = "Ваши данные успешно сохранены. Задача решена.";
 inline constexpr int kQuestionCount = 27;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "elongation_check.h"
 #include "forces.h"
 #include "formula.h"
 #include "number_text.h"
@@ -169,19 +170,16 @@ bool compare_number(const Question& q, double value, double expected) {
     return false;
 }
 
-// The elongation rule: within 0.1 % of the expected value, plus what rounding of
-// the single-precision loads can leave where the elongation is 0 (a millionth of
-// the segment's largest force times its length and compliance), so that there an
+// The elongation rule at the scheme's numbers: the segment's compliance named,
+// and the value within 0.1 % of the expected one, plus what rounding of the
+// single-precision loads can leave where the elongation is 0, so that there an
 // equivalent formula written in another order is right too.
-bool elongation_right(const Question& q, const FormulaReading& reading, double expected,
-                      const BarScheme& s) {
+bool elongation_right_at_scheme(const Question& q, const FormulaReading& reading, double expected,
+                                const BarScheme& s) {
     if (!reading.names_compliance[cell(q.segment)]) return false;
-    const double compliance = std::fabs(checked_section(s, q.segment).compliance);
-    const double length = far_end(s, q.segment) - near_end(s, q.segment);
-    const double largest = std::max(std::fabs(static_cast<double>(near_end_force(s, q.segment))),
-                                    std::fabs(static_cast<double>(far_end_force(s, q.segment))));
-    const double rounding = 1e-6 * compliance * length * largest;
-    return std::fabs(reading.value - expected) <= q.tolerance * std::fabs(expected) + rounding;
+    const double compliance = checked_section(s, q.segment).compliance;
+    return elongation_agrees(q, reading.value, expected,
+                             elongation_rounding(s, q.segment, compliance));
 }
 
 }  // namespace
@@ -271,7 +269,14 @@ std::string check_rule(const Question& q) {
         case Comparison::relative_naming_z:
             return "within " + double_text(q.tolerance * 100) +
                    "% of the expected value and naming Z" + std::to_string(q.segment) +
-                   "; an expected 0 takes 0 up to the rounding of the loads";
+                   "; an expected 0 takes 0 up to the rounding of the loads; and as a function: "
+                   "at " +
+                   std::to_string(kElongationTrials) +
+                   " further random values of the loads (a zero load of the scheme written with "
+                   "either sign or left out), lengths, areas and compliance (HF = 0.5) within " +
+                   double_text(q.tolerance * 100) +
+                   "% of the elongation they give; a formula right only at the scheme's numbers "
+                   "is refused with a hint and not counted as an error";
         case Comparison::magnitude:
             return double_text(q.tolerance) + " by magnitude";
         case Comparison::as_shown:
@@ -283,19 +288,20 @@ std::string check_rule(const Question& q) {
     return double_text(q.tolerance);
 }
 
-bool check_answer(int n, std::string_view typed, const BarScheme& s, ResultsTable& results) {
+Verdict judge_answer(int n, std::string_view typed, const BarScheme& s, ResultsTable& results) {
     const Question& q = question(n);
     double value = 0;
-    bool right = false;
+    Verdict verdict = Verdict::wrong;
+    const auto right_if = [](bool right) { return right ? Verdict::right : Verdict::wrong; };
     switch (q.kind) {
         case AnswerKind::zero: {
             const std::optional<float> number = read_exact_single(typed);
-            right = number && *number == expected_value(q, s, results);
+            verdict = right_if(number && *number == expected_value(q, s, results));
             break;
         }
         case AnswerKind::number:
             value = read_typed_number(typed);
-            right = compare_number(q, value, expected_value(q, s, results));
+            verdict = right_if(compare_number(q, value, expected_value(q, s, results)));
             break;
         case AnswerKind::formula:
         case AnswerKind::elongation: {
@@ -309,19 +315,26 @@ bool check_answer(int n, std::string_view typed, const BarScheme& s, ResultsTabl
             if (!reading) break;
             value = reading->value;
             const double expected = expected_value(q, s, results);
-            right = q.compare == Comparison::relative_naming_z
-                        ? elongation_right(q, *reading, expected, s)
-                        : compare_number(q, value, expected);
+            if (q.compare != Comparison::relative_naming_z) {
+                verdict = right_if(compare_number(q, value, expected));
+            } else if (elongation_right_at_scheme(q, *reading, expected, s)) {
+                verdict =
+                    elongation_as_function(q, typed, s) ? Verdict::right : Verdict::numbers_only;
+            }
             break;
         }
         case AnswerKind::text:
             for (std::string_view accepted : q.accepted_texts) {
-                if (typed == accepted) right = true;
+                if (typed == accepted) verdict = Verdict::right;
             }
             break;
     }
-    if (right) write_results(q, typed, value, s, results);
-    return right;
+    if (verdict == Verdict::right) write_results(q, typed, value, s, results);
+    return verdict;
+}
+
+bool check_answer(int n, std::string_view typed, const BarScheme& s, ResultsTable& results) {
+    return judge_answer(n, typed, s, results) == Verdict::right;
 }
 
 }  // namespace tensiq

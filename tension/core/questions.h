@@ -40,8 +40,8 @@ enum class Comparison {
     magnitude,      // absolute values within the tolerance, in single precision
     as_shown,       // within the tolerance once both are written as text and read back
     // Within tolerance × |expected| plus the rounding of the loads (which decides
-    // only where the value is 0), and only a formula that names the segment's
-    // compliance Z.
+    // only where the value is 0), only a formula that names the segment's
+    // compliance Z, and also as a function of the symbols (elongation_check.h).
     relative_naming_z,
     spelling,  // one of the accepted texts
 };
@@ -106,8 +106,18 @@ FormulaNames formula_names(const Question& question, const BarScheme& scheme);
 // The rule of a question's check in words, for the answer key.
 std::string check_rule(const Question& question);
 
+// The verdict on a typed answer. `numbers_only`: an elongation formula whose value
+// is right at the scheme's numbers but that is not the elongation as a function of
+// the scheme's symbols (`Z1-Z1` where the segment does not stretch); it is refused
+// with a hint and not counted as an error.
+enum class Verdict { right, wrong, numbers_only };
+
 // Judges the typed answer to question 1..27; a right answer also writes the cells
 // the question fills (and the free-end elongation after the last question).
+Verdict judge_answer(int number, std::string_view typed, const BarScheme& scheme,
+                     ResultsTable& results);
+
+// Whether judge_answer finds the answer right.
 bool check_answer(int number, std::string_view typed, const BarScheme& scheme,
                   ResultsTable& results);
 

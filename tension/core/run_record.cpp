@@ -47,6 +47,7 @@ std::string submission_subject(const Submission& submission) {
 
 std::string submission_result(const Submission& submission) {
     if (submission.right) return std::string(kVerdictRight);
+    if (submission.numbers_only) return std::string(kVerdictNumbersOnly);
     return std::string(kVerdictWrong) + " (ошибок " + std::to_string(submission.error_count) + ")";
 }
 

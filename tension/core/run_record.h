@@ -16,7 +16,8 @@ struct Submission {
     int question = 0;   // the question it was judged as (1..27)
     std::string typed;  // the text of the input field
     bool right = false;
-    int error_count = 0;  // the count after it
+    int error_count = 0;        // the count after it
+    bool numbers_only = false;  // refused with the hint to write symbols, not counted
 };
 
 enum class RunEndKind { solved, failed, left };

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "questions.h"
+#include "run_record.h"
 #include "scripted_student.h"
 
 namespace tensiq {
@@ -166,6 +167,34 @@ TEST(ExerciseRunTest, ErrorCountBelongsToTheQuestion) {
     EXPECT_FALSE(s.test_failed);
     EXPECT_EQ(s.error_count, "4");
     EXPECT_EQ(run.current_screen(), Screen::exercise);
+}
+
+// ЦАШЕЭБЧАЗ: segment 1 does not stretch. A formula worth 0 only at the scheme's
+// numbers is refused with the hint, keeps the field and is no error; four of
+// them and a fifth wrong answer still leave the test running.
+TEST(ExerciseRunTest, FormulaRightOnlyAtTheNumbersIsNotAnError) {
+    ExerciseRun run = run_at_first_question("ЦАШЕЭБЧАЗ");
+    answer_right_up_to(run, 26);
+    const ExerciseScreen& s = run.exercise_screen();
+    run.submit_answer("P2");
+    ASSERT_EQ(s.error_count, "1");
+    for (const char* throwaway :
+         {"Z1", "Z1-Z1", "Z1*0+0.0001", "P1*L1*Z1-HF*q1*L1*L1*Z1", "Z1", "Z1-Z1"}) {
+        run.submit_answer(throwaway);
+        EXPECT_EQ(s.verdict, kVerdictNumbersOnly) << throwaway;
+        EXPECT_EQ(s.error_count, "1");
+        EXPECT_EQ(s.question_number, "27");
+        EXPECT_EQ(s.input, throwaway);
+        EXPECT_FALSE(s.test_failed);
+        ASSERT_TRUE(run.last_submission());
+        EXPECT_EQ(submission_result(*run.last_submission()), kVerdictNumbersOnly);
+    }
+    EXPECT_EQ(s.message, question(27).text);
+    EXPECT_TRUE(s.results.free_end_elongation.empty());
+    run.submit_answer(right_answer(27, *run.scheme()));
+    EXPECT_EQ(s.verdict, kVerdictRight);
+    EXPECT_EQ(s.error_count, "0");
+    EXPECT_FALSE(s.results.free_end_elongation.empty());
 }
 
 TEST(ExerciseRunTest, FifthWrongAnswerEndsTheTest) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "bar_scheme.h"
+#include "elongation_check.h"
 #include "exercise_run.h"
 #include "forces.h"
 
@@ -275,8 +276,8 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"unloaded_27_empty", 27, &kUnloadedFirst, "", false},
         // A word is worth 0 too, but names no compliance.
         CheckCase{"unloaded_27_word", 27, &kUnloadedFirst, "абв", false},
-        // The rule's letter: 0 with Z1 named, though it says little.
-        CheckCase{"unloaded_27_compliance_alone", 27, &kUnloadedFirst, "Z1", true},
+        // 0 with Z1 named is right only at the scheme's numbers: Z1 is no elongation.
+        CheckCase{"unloaded_27_compliance_alone", 27, &kUnloadedFirst, "Z1", false},
         // Segment 2 stretches by 0 up to rounding; written in any order that is right.
         CheckCase{"balanced_26", 26, &kBalancedSecond,
                   "P1*L2*Z2-q1*L1*L2*Z2+P2*L2*Z2-HF*q2*L2*L2*Z2", true},
@@ -311,6 +312,132 @@ TEST(ZeroForceTest, ShownAsZeroInCellsAndDiagram) {
     EXPECT_EQ(results.diagram[1], (DiagramSegment{57, 0}));
     // The check itself still compares values: the residue is within 0.0001 of 0.
     ASSERT_TRUE(check_answer(13, "57", scheme, results));
+}
+
+}  // namespace
+}  // namespace tensiq
+
+namespace tensiq {
+namespace {
+
+// ЦАШЕЭБЧАЗ: P1 = -18, q1 = 30, L1 = 1.2, so P1·L1 + HF·q1·L1² = 0: segment 1
+// does not stretch, though both its loads act.
+const BarScheme kBalancedFirst{-18, 25, 0, 30, 15, 0, 1.2f, 2.3f, 1.7f};
+
+struct VerdictCase {
+    const char* label;
+    int question;
+    const BarScheme* scheme;
+    std::string typed;
+    Verdict verdict;
+};
+
+void PrintTo(const VerdictCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
+class VerdictTest : public ::testing::TestWithParam<VerdictCase> {};
+
+TEST_P(VerdictTest, AsAFunctionOfTheSymbols) {
+    const VerdictCase& c = GetParam();
+    ResultsTable results = row_one_cells();
+    EXPECT_EQ(judge_answer(c.question, c.typed, *c.scheme, results), c.verdict)
+        << "question " << c.question << ": \"" << c.typed << '"';
+}
+
+using V = Verdict;
+INSTANTIATE_TEST_SUITE_P(
+    Elongations, VerdictTest,
+    ::testing::Values(
+        VerdictCase{"balanced_right", 27, &kBalancedFirst, "-P1*L1*Z1+HF*q1*L1*L1*Z1", V::right},
+        VerdictCase{"balanced_reordered", 27, &kBalancedFirst, "HF*q1*L1*L1*Z1-Z1*L1*P1", V::right},
+        // Worth 0 at the scheme's numbers, but not the elongation of the symbols.
+        VerdictCase{"balanced_compliance_alone", 27, &kBalancedFirst, "Z1", V::numbers_only},
+        VerdictCase{"balanced_compliance_less_itself", 27, &kBalancedFirst, "Z1-Z1",
+                    V::numbers_only},
+        VerdictCase{"balanced_number_added", 27, &kBalancedFirst, "Z1*0+0.0001", V::numbers_only},
+        VerdictCase{"balanced_signs_reversed", 27, &kBalancedFirst, "P1*L1*Z1-HF*q1*L1*L1*Z1",
+                    V::numbers_only},
+        VerdictCase{"balanced_doubled", 27, &kBalancedFirst,
+                    "-P1*L1*Z1+HF*q1*L1*L1*Z1-P1*L1*Z1+HF*q1*L1*L1*Z1", V::numbers_only},
+        // A load of another segment, or of none, is no part of this elongation.
+        VerdictCase{"balanced_other_load", 27, &kBalancedFirst, "-P1*L1*Z1+HF*q1*L1*L1*Z1+P3*L1*Z1",
+                    V::numbers_only},
+        // A wrong value stays wrong (and counts), whatever the symbols.
+        VerdictCase{"balanced_value_wrong", 27, &kBalancedFirst, "-P1*L1*Z1", V::wrong},
+        VerdictCase{"balanced_no_compliance", 27, &kBalancedFirst, "P1-P1", V::wrong},
+        // No load acts on segment 1: either sign, or one load left out, is right ...
+        VerdictCase{"unloaded_plus", 27, &kUnloadedFirst, "P1*L1*Z1+HF*q1*L1*L1*Z1", V::right},
+        VerdictCase{"unloaded_minus", 27, &kUnloadedFirst, "-P1*L1*Z1-HF*q1*L1*L1*Z1", V::right},
+        VerdictCase{"unloaded_one_left_out", 27, &kUnloadedFirst, "P1*L1*Z1", V::right},
+        // ... but not every load left out, nor the formula doubled.
+        VerdictCase{"unloaded_compliance_alone", 27, &kUnloadedFirst, "Z1", V::numbers_only},
+        VerdictCase{"unloaded_compliance_less_itself", 27, &kUnloadedFirst, "Z1-Z1",
+                    V::numbers_only},
+        VerdictCase{"unloaded_doubled", 27, &kUnloadedFirst,
+                    "P1*L1*Z1+HF*q1*L1*L1*Z1+P1*L1*Z1+HF*q1*L1*L1*Z1", V::numbers_only},
+        VerdictCase{"unloaded_half_missing", 27, &kUnloadedFirst, "P1*L1*Z1+q1*L1*L1*Z1",
+                    V::numbers_only},
+        // Segment 2 of АААПЖАЖЫА does not stretch either.
+        VerdictCase{"balanced_second_right", 26, &kBalancedSecond,
+                    "P1*L2*Z2-q1*L1*L2*Z2+P2*L2*Z2-HF*q2*L2*L2*Z2", V::right},
+        VerdictCase{"balanced_second_compliance_alone", 26, &kBalancedSecond, "Z2",
+                    V::numbers_only},
+        VerdictCase{"balanced_second_signs_reversed", 26, &kBalancedSecond,
+                    "-P1*L2*Z2+q1*L1*L2*Z2-P2*L2*Z2+HF*q2*L2*L2*Z2", V::numbers_only},
+        // q3 = 0 on ИВАНОВ: its term left out, or written with either sign.
+        VerdictCase{"zero_load_left_out", 25, &kIvanov,
+                    "P1*L3*Z3+P2*L3*Z3-P3*L3*Z3+q1*L1*L3*Z3-q2*L2*L3*Z3", V::right},
+        VerdictCase{"zero_load_minus", 25, &kIvanov,
+                    "P1*L3*Z3+P2*L3*Z3-P3*L3*Z3+q1*L1*L3*Z3-q2*L2*L3*Z3-HF*q3*L3*L3*Z3", V::right},
+        VerdictCase{"zero_load_without_hf", 25, &kIvanov,
+                    "P1*L3*Z3+P2*L3*Z3-P3*L3*Z3+q1*L1*L3*Z3-q2*L2*L3*Z3-q3*L3*L3*Z3",
+                    V::numbers_only},
+        VerdictCase{"force_question_never_numbers_only", 3, &kRowOne, "P1", V::wrong}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// The elongation tolerance at its edges: 0.09 % off is right, 0.11 % is not, on
+// either side, for each of the three questions.
+TEST(ElongationToleranceTest, BoundaryAtOneTenthPercent) {
+    for (int n = 25; n <= 27; ++n) {
+        const Question& q = question(n);
+        for (double expected : {1.0 / 7500, -0.00028571428571428574, 0.0013600000381469724}) {
+            SCOPED_TRACE(::testing::Message() << "question " << n << ", expected " << expected);
+            EXPECT_TRUE(elongation_agrees(q, expected * 1.0009, expected, 0));
+            EXPECT_TRUE(elongation_agrees(q, expected * 0.9991, expected, 0));
+            EXPECT_FALSE(elongation_agrees(q, expected * 1.0011, expected, 0));
+            EXPECT_FALSE(elongation_agrees(q, expected * 0.9989, expected, 0));
+            // The rounding allowance widens it by exactly its amount.
+            const double allowance = std::fabs(expected) * 0.0002;
+            EXPECT_TRUE(elongation_agrees(q, expected * 1.0011, expected, allowance));
+            EXPECT_FALSE(elongation_agrees(q, expected * 1.0013, expected, allowance));
+        }
+    }
+}
+
+// The same edges for the value of a right formula: the compliance scaled by
+// 1 ± 0.0009 or 1 ± 0.0011 scales the value by as much.
+TEST(ElongationToleranceTest, BoundaryThroughTheCheck) {
+    for (int n = 25; n <= 27; ++n) {
+        const Question& q = question(n);
+        const int segment = q.segment;
+        FormulaNames names = formula_names(q, kKarandash);
+        const double expected = expected_value(q, kKarandash, ResultsTable{});
+        const std::string forms[] = {
+            "", "-P1*L1*Z1-HF*q1*L1*L1*Z1", "-P1*L2*Z2-q1*L1*L2*Z2+P2*L2*Z2-HF*q2*L2*L2*Z2",
+            "-P1*L3*Z3+P2*L3*Z3+P3*L3*Z3-q1*L1*L3*Z3-q2*L2*L3*Z3-HF*q3*L3*L3*Z3"};
+        const std::string& form = forms[segment];
+        for (double factor : {1.0009, 0.9991, 1.0011, 0.9989}) {
+            SCOPED_TRACE(::testing::Message() << "question " << n << ", factor " << factor);
+            names.compliances[static_cast<std::size_t>(segment - 1)] =
+                checked_section(kKarandash, segment).compliance * factor;
+            const std::optional<FormulaReading> reading =
+                read_formula(form, FormulaSum::products, names);
+            ASSERT_TRUE(reading);
+            const bool inside = std::fabs(factor - 1) < 0.001;
+            EXPECT_EQ(elongation_agrees(q, reading->value, expected, 0), inside);
+        }
+    }
 }
 
 }  // namespace
