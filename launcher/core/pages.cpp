@@ -10,14 +10,10 @@ struct TopicPages {
     std::string_view example;
 };
 
-// Topics 4 and 3 share their theory page.
+// From course_pages.txt, which the material build reads too; topics 4 and 3 share their
+// theory page.
 constexpr TopicPages kPages[] = {
-    {7, "tensiq_teor.gif", "tensiq_prim.gif"},
-    {4, "геом-характер-(теор).gif", "mom_primery.gif"},
-    {3, "геом-характер-(теор).gif", "mom_inertii.gif"},
-    {1, "izgib_teor.gif", "izgib_primer_mz_qy.gif"},
-    {2, "Теория(изог_ось).gif", "пример-выполнения(изог-ось).gif"},
-    {6, "buckra_szhat_st.gif", "buckra3.gif"},
+#include "course_pages.inc"
 };
 
 }  // namespace

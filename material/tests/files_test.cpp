@@ -8,10 +8,13 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <set>
 #include <sstream>
 
+#include "pages.h"
 #include "profile_data.h"
 #include "scheme_table.h"
+#include "topics.h"
 
 namespace fs = std::filesystem;
 
@@ -61,14 +64,19 @@ class CourseFiles : public ::testing::TestWithParam<const char*> {
 };
 
 TEST_P(CourseFiles, EveryPageOfTheViewerIsAGifFillingItsWidth) {
-    // Eleven distinct names: topics 2 and 3 share their theory page.
-    const char* expected[] = {
-        "tensiq_teor.gif",        "tensiq_prim.gif",      "геом-характер-(теор).gif",
-        "mom_primery.gif",        "mom_inertii.gif",      "izgib_teor.gif",
-        "izgib_primer_mz_qy.gif", "Теория(изог_ось).gif", "пример-выполнения(изог-ось).gif",
-        "buckra_szhat_st.gif",    "buckra3.gif"};
-    EXPECT_EQ(page_names().size(), std::size(expected));
-    for (const char* name : expected) {
+    // Every page the launcher's viewer asks for, from its own table: the build makes each
+    // one, and no other.
+    std::set<std::string> asked;
+    for (const velmora::Topic& topic : velmora::topics()) {
+        for (const bool teoria : {true, false}) {
+            const auto name = velmora::page_file(topic.code, teoria);
+            ASSERT_TRUE(name) << topic.code;
+            asked.emplace(*name);
+        }
+    }
+    const std::vector<std::string> built = page_names();
+    EXPECT_EQ(std::set<std::string>(built.begin(), built.end()), asked);
+    for (const std::string& name : asked) {
         const fs::path path = root() / "pict" / fs::u8path(name);
         const auto size = read_gif(path);
         ASSERT_TRUE(size.has_value()) << path << " is missing or not a readable GIF";

@@ -1,5 +1,6 @@
 #include "screen_window.h"
 
+#include <QAbstractEventDispatcher>
 #include <QImage>
 #include <QSignalSpy>
 #include <QtTest>
@@ -210,6 +211,24 @@ class FirstPaint : public QObject {
     ScreenWindow* window_ = nullptr;
 };
 
+// Delivers every event already posted (repaint requests, the screen's queued change
+// reports): what is still to be painted is painted now, so a count taken afterwards holds.
+void deliver_posted_events() {
+    for (int round = 0; round < 3; ++round) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+// A window that nothing wakes up while the screen stays as it is: no timer of its own.
+bool has_no_timer(QObject& window) {
+    if (!QAbstractEventDispatcher::instance()->registeredTimers(&window).isEmpty()) return false;
+    for (QObject* child : window.findChildren<QObject*>()) {
+        if (!QAbstractEventDispatcher::instance()->registeredTimers(child).isEmpty()) return false;
+    }
+    return true;
+}
+
 QRgb shown_at(ScreenWindow& window, QPoint screen_pixel) {
     const QPointF centre = window.widget_area(QRectF(screen_pixel, QSizeF(1, 1))).center();
     return window.grab().toImage().pixel(centre.toPoint()) & 0xFFFFFFU;
@@ -247,13 +266,17 @@ void ScreenWindowTest::repaints_only_what_the_screen_changed() {
     inermo::screen::Screen screen(keys, clock);
     ScreenWindow window(screen, keys);
     window.resize(1280, 960);  // 2 window pixels per screen pixel across, 2.74 down
+    PaintLog first(&window);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTest::qWait(50);
+    QTRY_VERIFY(first.count > 0);
+    deliver_posted_events();
     PaintLog log(&window);
 
-    QTest::qWait(200);
+    // Nothing is waiting to be painted, and no timer can ask for a paint later.
+    deliver_posted_events();
     QCOMPARE(log.count, 0);
+    QVERIFY(has_no_timer(window));
 
     QSignalSpy changed(&window, &ScreenWindow::screen_changed);
     screen.filled_box({100, 50}, {109, 59}, inermo::screen::kLightRed);
@@ -271,7 +294,7 @@ void ScreenWindowTest::repaints_only_what_the_screen_changed() {
     // Drawing what is already there changes nothing and paints nothing.
     log.count = 0;
     screen.filled_box({100, 50}, {109, 59}, inermo::screen::kLightRed);
-    QTest::qWait(100);
+    deliver_posted_events();
     QCOMPARE(log.count, 0);
     QCOMPARE(changed.count(), 1);
 }
@@ -294,7 +317,18 @@ void ScreenWindowTest::follows_changes_made_by_the_test_thread() {
 
     keys.push(inermo::screen::key::character(' '));
     QTRY_VERIFY(screen.text_row(20).find("Jz=") != std::string::npos);
-    QTest::qWait(50);
+    // Until the window shows the "z" of "Jz=" (column 8 of row 20), reports of the task's
+    // screen may still come; then the next report is the typed character's.
+    const auto jz_shown = [&] {
+        for (int y = 19 * 14; y < 20 * 14; ++y) {
+            for (int x = 7 * 8; x < 8 * 8; ++x) {
+                if ((window.picture().pixel(x, y) & 0xFFFFFFU) != 0) return true;
+            }
+        }
+        return false;
+    };
+    QTRY_VERIFY(jz_shown());
+    deliver_posted_events();
     changed.clear();
     keys.push(inermo::screen::key::character('7'));
     QTRY_VERIFY(screen.text_row(20).find("Jz=7") != std::string::npos);

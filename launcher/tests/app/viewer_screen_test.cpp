@@ -36,6 +36,11 @@ class ViewerScreenTest : public QObject {
   private:
     std::unique_ptr<TempTree> tree_;
 
+    // The page file of a topic, from the launcher's list of pages.
+    static std::string page(unsigned tema, bool teoria) {
+        return std::string(*page_file(tema, teoria));
+    }
+
     static QPushButton* button(QWidget* parent, const char* name) {
         return parent->findChild<QPushButton*>(QLatin1String(name));
     }
@@ -85,14 +90,13 @@ class ViewerScreenTest : public QObject {
         tree_ = std::make_unique<TempTree>("курс");
         const auto pict = tree_->root() / "pict";
         std::filesystem::create_directories(pict);
-        QVERIFY(testing::write_banded_gif((pict / "Теория(изог_ось).gif").string(), 737, 2000));
-        QVERIFY(testing::write_banded_gif((pict / "пример-выполнения(изог-ось).gif").string(), 737,
-                                          600));
-        QVERIFY(testing::write_banded_gif((pict / "izgib_teor.gif").string(), 737, 10000));
-        QVERIFY(testing::write_banded_gif((pict / "mom_inertii.gif").string(), 737, 300));
-        tree_->add_file("pict/buckra_szhat_st.gif", "not a picture");
-        QVERIFY(testing::write_banded_gif((pict / "tensiq_prim.gif").string(), 737, 60000));
-        const auto cut = pict / "mom_primery.gif";
+        QVERIFY(testing::write_banded_gif((pict / page(2, true)).string(), 737, 2000));
+        QVERIFY(testing::write_banded_gif((pict / page(2, false)).string(), 737, 600));
+        QVERIFY(testing::write_banded_gif((pict / page(1, true)).string(), 737, 10000));
+        QVERIFY(testing::write_banded_gif((pict / page(3, false)).string(), 737, 300));
+        tree_->add_file("pict/" + page(6, true), "not a picture");
+        QVERIFY(testing::write_banded_gif((pict / page(7, false)).string(), 737, 60000));
+        const auto cut = pict / page(4, false);
         QVERIFY(testing::write_banded_gif(cut.string(), 737, 2000));
         std::filesystem::resize_file(cut, std::filesystem::file_size(cut) / 2);
     }
@@ -306,8 +310,8 @@ class ViewerScreenTest : public QObject {
 
     void aPageFileOverTheBoundIsNotReadAndTheMessageNamesTheBound() {
         TempTree tree("курс");
-        const auto page = tree.add_file("pict/izgib_primer_mz_qy.gif", "GIF89a");
-        std::filesystem::resize_file(page, kPageFileBound + 1);  // sparse: nothing is written
+        const auto file = tree.add_file("pict/" + page(1, false), "GIF89a");
+        std::filesystem::resize_file(file, kPageFileBound + 1);  // sparse: nothing is written
         MenuScreen menu(tree.folder(), ScriptedDesktop{}.services());
         menu.show();
         QTest::mouseClick(menu.findChild<QLabel*>(QStringLiteral("Label1")), Qt::LeftButton);
@@ -317,7 +321,7 @@ class ViewerScreenTest : public QObject {
             const QString text = label->text();
             reported |= label->isVisible() &&
                         text.startsWith(QStringLiteral("Не удается открыть страницу  ") +
-                                        QString::fromStdString(page.string())) &&
+                                        QString::fromStdString(file.string())) &&
                         text.contains(QString::number(kPageFileBound));
         }
         QVERIFY(reported);
@@ -378,7 +382,8 @@ class ViewerScreenTest : public QObject {
         for (QLabel* label : menu.viewer()->findChildren<QLabel*>()) {
             reported |= label->isVisible() &&
                         label->text() == QStringLiteral("Не удается открыть страницу  ") + folder +
-                                             QStringLiteral("/Курс/pict/tensiq_teor.gif");
+                                             QStringLiteral("/Курс/pict/") +
+                                             host::qt_text(page(7, true));
         }
         QVERIFY(reported);
     }
@@ -388,10 +393,10 @@ class ViewerScreenTest : public QObject {
         QTest::addColumn<QString>("page");
         QTest::addColumn<QString>("reason");
         QTest::newRow("missing") << "Label7"
-                                 << "/pict/tensiq_teor.gif" << QString();
-        QTest::newRow("not a picture")
-            << "Label6"
-            << "/pict/buckra_szhat_st.gif" << QStringLiteral("\nФайл не в формате GIF.");
+                                 << "/pict/" + host::qt_text(page(7, true)) << QString();
+        QTest::newRow("not a picture") << "Label6"
+                                       << "/pict/" + host::qt_text(page(6, true))
+                                       << QStringLiteral("\nФайл не в формате GIF.");
     }
 
     void aMissingOrBrokenPageIsReportedAndTheViewerStaysClosable() {

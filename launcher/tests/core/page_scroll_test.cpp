@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string_view>
+
 #include "pages.h"
+#include "topics.h"
 #include "twips.h"
 
 namespace velmora {
@@ -66,24 +70,26 @@ TEST(PageScroll, ANonPositiveFactorScrollsNothing) {
     EXPECT_EQ(page_scroll(30000, 7500, -3).maximum, 0);
 }
 
+// The names themselves come from the one list that the material build reads too; what
+// holds for every list is checked here.
 TEST(Pages, EveryTopicHasItsTheoryAndExamplePage) {
-    struct Case {
-        unsigned tema;
-        const char* theory;
-        const char* example;
-    };
-    const Case cases[] = {
-        {7, "tensiq_teor.gif", "tensiq_prim.gif"},
-        {4, "геом-характер-(теор).gif", "mom_primery.gif"},
-        {3, "геом-характер-(теор).gif", "mom_inertii.gif"},
-        {1, "izgib_teor.gif", "izgib_primer_mz_qy.gif"},
-        {2, "Теория(изог_ось).gif", "пример-выполнения(изог-ось).gif"},
-        {6, "buckra_szhat_st.gif", "buckra3.gif"},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(page_file(c.tema, true), c.theory) << c.tema;
-        EXPECT_EQ(page_file(c.tema, false), c.example) << c.tema;
+    std::set<std::string_view> names;
+    for (const Topic& topic : topics()) {
+        const auto theory = page_file(topic.code, true);
+        const auto example = page_file(topic.code, false);
+        ASSERT_TRUE(theory && example) << topic.code;
+        EXPECT_NE(*theory, *example) << topic.code;
+        EXPECT_TRUE(theory->ends_with(".gif") && example->ends_with(".gif")) << topic.code;
+        names.insert(*theory);
+        names.insert(*example);
     }
+    // Topics 2 and 3 (codes 4 and 3) share their theory page only.
+    EXPECT_EQ(names.size(), 11u);
+    EXPECT_EQ(page_file(4, true), page_file(3, true));
+    EXPECT_NE(page_file(4, false), page_file(3, false));
+    // The pages that the viewer's description names by their file.
+    EXPECT_EQ(page_file(2, true), "Теория(изог_ось).gif");
+    EXPECT_EQ(page_file(2, false), "пример-выполнения(изог-ось).gif");
     EXPECT_EQ(page_file(0, true), std::nullopt);
     EXPECT_EQ(page_file(5, false), std::nullopt);
     EXPECT_EQ(page_path("C:\\Kurs", 7, true), "C:\\Kurs\\pict\\tensiq_teor.gif");
