@@ -2,9 +2,9 @@
 # Builds both Debian packages, checks them (contents, menu entry, AppStream data,
 # lintian), installs them on this machine, starts the installed launcher on a
 # private X server and from it each topic's program, and the teacher's tool from the
-# PATH, then removes them and checks that nothing of theirs is left in /usr. Needs root (or sudo): it installs
-# into the system, so it refuses to run where the packages are installed already
-# (on CI, where CI=true, it removes them first).
+# PATH, then removes them and checks that nothing of theirs is left in /usr. Needs root
+# (or sudo): it installs into the system, so it refuses to run where the packages are
+# installed already (on CI, where CI=true, it removes them first).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
