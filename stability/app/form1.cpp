@@ -13,9 +13,11 @@
 #include <type_traits>
 #include <variant>
 
+#include "accessible_names.h"
 #include "course_file.h"
 #include "failure_log.h"
 #include "qt_text.h"
+#include "row_caption.h"
 #include "run_record.h"
 #include "task_bar.h"
 #include "twips.h"
@@ -43,6 +45,13 @@ Widget* make(QWidget* parent, const QString& name) {
     // A caption holds the student's formulas, whose "<" and ">" a label
     // would otherwise be free to read as markup.
     if constexpr (std::is_same_v<Widget, QLabel>) widget->setTextFormat(Qt::PlainText);
+    // Enter presses the button that has the focus, as Space does.
+    if constexpr (std::is_same_v<Widget, QPushButton>) widget->setAutoDefault(true);
+    const buckra::AccessibleText spoken = buckra::accessible_text(name.toStdString());
+    if (!spoken.name.empty()) {
+        widget->setAccessibleName(text_of(spoken.name));
+        widget->setAccessibleDescription(text_of(spoken.description));
+    }
     return widget;
 }
 
@@ -166,6 +175,9 @@ void Form1::build() {
         for (QComboBox* list : {g.combo1, g.combo2}) {
             list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         }
+        // A screen reader on Linux names a list by the label it is the buddy of.
+        g.label6->setBuddy(g.combo1);
+        g.label7->setBuddy(g.combo2);
         g.text2 = make<QLineEdit>(g.frame4, "Text2_" + n);
         g.text3 = make<QLineEdit>(g.frame4, "Text3_" + n);
         g.text2->installEventFilter(this);
@@ -293,7 +305,12 @@ void Form1::render() {
 
     show_frame(frame3_, f.frame3);
     for (int r = 0; r < buckra::kFormulaRows; ++r) {
-        show_label(rows_[r].label4, f.rows[r].label4);
+        // A long formula is elided as the core says, and shown whole on hovering.
+        const buckra::RowCaption caption = buckra::row_caption(f.rows[r]);
+        buckra::Label label4 = f.rows[r].label4;
+        label4.caption = caption.text;
+        show_label(rows_[r].label4, label4);
+        rows_[r].label4->setToolTip(text_of(caption.tooltip));
         show_text(rows_[r].text4, f.rows[r].text4, false);
         show_button(rows_[r].command8, f.rows[r].command8);
         rows_[r].text4->raise();

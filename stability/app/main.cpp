@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "course_data.h"
+#include "focus_mark.h"
 #include "form1.h"
 #include "full_screen.h"
 #include "screen_scale.h"
@@ -13,6 +14,7 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     host::scale_design_to_screen(QSize(800, 600));
+    host::mark_focus_clearly(app);
     const std::filesystem::path folder = QCoreApplication::applicationDirPath().toStdString();
 
     auto loaded = buckra::load_course_data(folder);

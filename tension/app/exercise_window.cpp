@@ -3,8 +3,16 @@
 #include <QFrame>
 #include <QKeyEvent>
 
+#include "accessible_names.h"
+#include "qt_text.h"
+
 namespace tensiq::app {
 namespace {
+
+void name_for_screen_reader(QWidget* widget, const DesignControl& control) {
+    widget->setAccessibleName(host::qt_text(accessible_name(control)));
+    widget->setAccessibleDescription(host::qt_text(accessible_description(control)));
+}
 
 void set_text_if_changed(QLineEdit* box, const QString& text) {
     if (box->text() != text) {
@@ -159,9 +167,11 @@ QWidget* ExerciseWindow::build(const DesignControl& control) {
                 widget = diagram_ = new ForceDiagramPicture(design());
             }
             widget->move(place.topLeft());
+            name_for_screen_reader(widget, control);
             return widget;
     }
     widget->setObjectName(name);
+    name_for_screen_reader(widget, control);
     widget->setGeometry(place);
     widget->setFont(design_font(control.font));
     apply_colours(widget, control.colours);

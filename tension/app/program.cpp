@@ -5,6 +5,7 @@
 
 #include "application_setup.h"
 #include "exercise_design.h"
+#include "focus_mark.h"
 #include "font_warm_up.h"
 #include "screen_scale.h"
 #include "tensiq_app.h"
@@ -18,6 +19,7 @@ int run_program(int argc, char** argv, const std::function<void(TensiqApp&)>& be
     set_up_application();
     // The exercise screen is the largest of the three designs.
     host::scale_design_to_screen(QSize(800, std::max(600, kDesignHeight)));
+    host::mark_focus_clearly(application);
     // While the screens are built.
     const host::FontDatabaseWarmUp font_database;
     TensiqApp app;
