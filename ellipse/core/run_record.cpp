@@ -1,26 +1,14 @@
 #include "run_record.h"
 
+#include <cstdio>
+
 namespace ellipsa {
 
-std::string answer_subject(const AnswerRecord& answer) {
-    return "Вопрос " + std::to_string(answer.question) + ". " +
-           std::string(question(answer.question).asks);
-}
-
-std::string answer_result(const AnswerRecord& answer) {
-    switch (answer.verdict) {
-        case Verdict::right:
-            return "верно " + value_text(answer.value);
-        case Verdict::wrong: {
-            std::string text = "неверно " + value_text(answer.value) + " (ошибок " +
-                               std::to_string(answer.errors) + ")";
-            if (!answer.message.empty()) text += ": " + answer.message;
-            return text;
-        }
-        case Verdict::hint:
-            break;
-    }
-    return "подсказка: " + answer.message;
+std::string recorded_value(const AnswerRecord& answer) {
+    if (answer.verdict == Verdict::hint) return answer.message;
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.6g", answer.value);
+    return buffer;
 }
 
 std::string_view outcome_word(RunEndKind kind) {

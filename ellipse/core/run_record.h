@@ -30,10 +30,11 @@ struct RunOutcome {
     int errors = 0;
 };
 
-// "Вопрос 3. Координата центра тяжести yc в исходных осях"; "верно 4", "неверно 3.5
-// (ошибок 2)", "подсказка: …"; "solved" / "failed" / "left" and the outcome's detail.
-std::string answer_subject(const AnswerRecord& answer);
-std::string answer_result(const AnswerRecord& answer);
+// The value a judged answer records after its verdict: the value read, to six
+// significant digits, or for a hint what the student was told.
+std::string recorded_value(const AnswerRecord& answer);
+
+// "solved", "failed", "left" and the outcome's detail.
 std::string_view outcome_word(RunEndKind kind);
 std::string outcome_detail(const RunOutcome& outcome);
 

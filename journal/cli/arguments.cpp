@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QString>
 
+#include "class_arguments.h"
+
 namespace journal::cli {
 
 namespace {
@@ -29,13 +31,16 @@ std::string help_text() {
            "  export-steps RUN [FILE]\n"
            "                          write one run's steps as CSV\n"
            "  config                  show which journal is read and the configuration's\n"
-           "                          warnings\n"
+           "                          warnings\n" +
+           class_help_text() +
            "\n"
            "Options:\n"
            "  --program NAME    only runs of NAME (tensiq, buckra or inermo)\n"
            "  --surname TEXT    only runs whose surname contains TEXT, in any letter case\n"
            "  --from DATE       only runs started on DATE (YYYY-MM-DD, UTC) or later\n"
            "  --to DATE         only runs started on DATE or earlier\n"
+           "  --group GROUP     группа из списков (roster, progress, questions, report)\n"
+           "  --csv             progress, questions: CSV на стандартный вывод\n"
            "  --database FILE   read this SQLite journal\n"
            "  --server STRING   read this PostgreSQL server (a libpq connection string;\n"
            "                    the password comes from ~/.pgpass or PGPASSWORD)\n"
@@ -64,8 +69,13 @@ Arguments parse_arguments(const std::vector<std::string>& words, std::string& er
             arguments.command = Command::version;
             return arguments;
         }
+        if (word == "--csv") {
+            arguments.csv = true;
+            continue;
+        }
         const bool takes_value = word == "--program" || word == "--surname" || word == "--from" ||
-                                 word == "--to" || word == "--database" || word == "--server";
+                                 word == "--to" || word == "--database" || word == "--server" ||
+                                 word == "--group";
         if (takes_value) {
             if (i + 1 >= words.size()) {
                 error = word + " needs a value";
@@ -86,6 +96,8 @@ Arguments parse_arguments(const std::vector<std::string>& words, std::string& er
                                   : arguments.filter.started_until) = day;
             } else if (word == "--database") {
                 arguments.database = value;
+            } else if (word == "--group") {
+                arguments.group = value;
             } else {
                 arguments.server = value;
             }
@@ -114,6 +126,8 @@ Arguments parse_arguments(const std::vector<std::string>& words, std::string& er
         if (extra == 2) arguments.output = positional[2];
     } else if (command == "config" && extra == 0) {
         arguments.command = Command::config;
+    } else if (parse_class_command(positional, arguments, error)) {
+        // roster, progress, questions, report
     } else if (command == "list" || command == "show" || command == "export" ||
                command == "export-steps" || command == "config") {
         error = "wrong number of arguments for " + command;

@@ -7,7 +7,22 @@
 
 namespace journal::cli {
 
-enum class Command { list, show, export_runs, export_steps, config, help, version };
+enum class Command {
+    list,
+    show,
+    export_runs,
+    export_steps,
+    config,
+    help,
+    version,
+    // The teacher's view of a class (class_arguments.h).
+    roster_import,
+    roster_list,
+    roster_remove,
+    progress,
+    questions,
+    report,
+};
 
 struct Arguments {
     Command command = Command::list;
@@ -16,6 +31,9 @@ struct Arguments {
     std::string output;    // export: the CSV file; empty: standard output
     std::string database;  // --database
     std::string server;    // --server
+    std::string group;     // --group
+    bool csv = false;      // --csv: CSV on standard output
+    std::string surname;   // roster remove: the student; empty: the whole group
 };
 
 // The arguments after the program's name; `error` is set on a wrong one.

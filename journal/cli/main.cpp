@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "arguments.h"
+#include "class_commands.h"
 #include "csv_export.h"
 #include "forwarding.h"
 #include "journal_source.h"
@@ -75,6 +76,10 @@ int main(int argc, char** argv) {
     }
     if (!problem.empty() || source.target.empty()) {
         return fail("the server string cannot be used: " + problem, 2);
+    }
+
+    if (arguments.command >= Command::roster_import) {
+        return cli::run_class_command(arguments, source, std::cout, std::cerr);
     }
 
     Store store(source.dialect, source.target);

@@ -15,14 +15,15 @@ namespace journal {
 //   2  runs.replay; on every table arrived_at, inserted_by and client_addr, which
 //      only the server fills (its trigger overrides whatever a client sends);
 //      the server bounds every text
-inline constexpr int kSchemaVersion = 2;
+//   3  the teacher's class lists (roster), and the indexes the class statistics use
+inline constexpr int kSchemaVersion = 3;
 
 // Brings a SQLite journal or spool up to kSchemaVersion, one transaction per
 // version. A journal of a newer version is left untouched and refused.
 std::optional<Failure> migrate_sqlite(QSqlDatabase& database, const std::string& file);
 
 // The server's schema is the set-up script's; students may not change it, so
-// it is only checked.
-std::optional<Failure> check_server_schema(QSqlDatabase& database);
+// it is only read: its version, none when it has no journal schema.
+std::optional<int> server_schema_version(QSqlDatabase& database);
 
 }  // namespace journal

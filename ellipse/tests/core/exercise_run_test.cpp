@@ -137,17 +137,21 @@ TEST(ExerciseRun, TheClosingTextFollowsTheSaving) {
     EXPECT_EQ(run.screen().message, "Ваши данные успешно сохранены. Задача решена.");
 }
 
-TEST(RunRecord, TheJournalsTexts) {
+TEST(RunRecord, WhatAnAnswerRecords) {
     ExerciseRun run = started();
     run.submit_answer("4000");
-    EXPECT_EQ(answer_subject(*run.last_answer()), "Вопрос 1. Площадь сечения F");
-    EXPECT_EQ(answer_result(*run.last_answer()),
-              "неверно 4000 (ошибок 1): Похоже, площадь в мм², а нужна в см².");
-    run.submit_answer("4,0");
-    EXPECT_EQ(answer_result(*run.last_answer()).rfind("подсказка: ", 0), 0u);
+    EXPECT_EQ(recorded_value(*run.last_answer()), "4000");
+    run.submit_answer("40,0");
+    EXPECT_EQ(recorded_value(*run.last_answer()), run.screen().hint);
+    run.submit_answer("(24*1+16*6)/40");  // not yet: question 1 is asked
+    EXPECT_EQ(recorded_value(*run.last_answer()), "3");
     run.submit_answer("24+16");
-    EXPECT_EQ(answer_result(*run.last_answer()), "верно 40");
+    EXPECT_EQ(recorded_value(*run.last_answer()), "40");
+    run.submit_answer("1/3");
+    EXPECT_EQ(recorded_value(*run.last_answer()), "0.333333");
     EXPECT_EQ(outcome_word(RunEndKind::failed), "failed");
+    EXPECT_EQ(outcome_detail({RunEndKind::solved, 12, 2}), "решены все 11 вопросов, ошибок 2");
+    EXPECT_EQ(outcome_detail({RunEndKind::failed, 4, 5}), "окончен пятой ошибкой на вопросе 4");
 }
 
 std::vector<RecordedAnswer> page_run_answers() {

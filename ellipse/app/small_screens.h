@@ -1,0 +1,37 @@
+#pragma once
+
+#include "design.h"
+
+namespace ellipsa::app {
+
+// The greeting and the rules of the test, with the way into the test and out.
+class RulesScreen : public ScreenWindow {
+    Q_OBJECT
+  public:
+    RulesScreen();
+
+  signals:
+    void go_to_test_clicked();
+    void leave_clicked();
+};
+
+// "Do you really want to leave?" with Yes and No. "Нет" is the default: it has
+// the focus whenever the screen comes up, and Enter anywhere on it keeps the run.
+class ExitConfirmation : public ScreenWindow {
+    Q_OBJECT
+  public:
+    ExitConfirmation();
+
+  signals:
+    void yes_clicked();
+    void no_clicked();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    DesignButton* no_ = nullptr;
+};
+
+}  // namespace ellipsa::app
