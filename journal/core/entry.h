@@ -43,6 +43,23 @@ struct RunEnd {
 
 using Entry = std::variant<RunStart, Step, RunEnd>;
 
+// The longest text (in characters) the server takes in each field; it refuses
+// longer ones, and the recorder clips to these before sending.
+struct TextBounds {
+    static constexpr int run_id = 64;
+    static constexpr int program = 32;
+    static constexpr int surname = 64;
+    static constexpr int variant = 200;
+    static constexpr int host = 255;
+    static constexpr int login = 64;
+    static constexpr int replay = 200;
+    static constexpr int subject = 300;
+    static constexpr int input = 2000;  // buckra's five formulas in one step
+    static constexpr int result = 500;
+    static constexpr int outcome = 32;
+    static constexpr int detail = 500;
+};
+
 const std::string& run_id_of(const Entry& entry);
 
 // Which entry of its run this is, for reports: 0 the start, n the step n, kEndNumber the end.

@@ -18,6 +18,10 @@ std::string student_reason(const Failure& failure) {
             return "ошибка записи на диск";
         case FailureKind::refused:
             return "сервер журнала отклонил запись";
+        case FailureKind::damaged:
+            return "файл журнала повреждён";
+        case FailureKind::not_journal:
+            return "файл не является журналом";
         case FailureKind::other:
             break;
     }
@@ -25,28 +29,34 @@ std::string student_reason(const Failure& failure) {
 }
 
 std::string describe(const Failure& failure) {
-    const char* kind = "error";
+    const char* kind = "ошибка";
     switch (failure.kind) {
         case FailureKind::no_space:
-            kind = "no space left";
+            kind = "нет места на диске";
             break;
         case FailureKind::read_only:
-            kind = "read-only";
+            kind = "запись запрещена";
             break;
         case FailureKind::cannot_open:
-            kind = "cannot open";
+            kind = "не удаётся открыть";
             break;
         case FailureKind::unreachable:
-            kind = "server unreachable";
+            kind = "сервер недоступен";
             break;
         case FailureKind::schema:
-            kind = "schema";
+            kind = "версия схемы";
             break;
         case FailureKind::write_error:
-            kind = "write error";
+            kind = "ошибка записи";
             break;
         case FailureKind::refused:
-            kind = "refused by the server";
+            kind = "сервер отклонил запись";
+            break;
+        case FailureKind::damaged:
+            kind = "файл повреждён";
+            break;
+        case FailureKind::not_journal:
+            kind = "не журнал";
             break;
         case FailureKind::other:
             break;

@@ -14,6 +14,8 @@ enum class FailureKind {
     schema,       // the database holds a schema this program does not know
     write_error,  // the disk failed to write
     refused,      // the server refused the entry itself (its data or a reference)
+    damaged,      // the SQLite file is damaged (or is no database) and could not be moved aside
+    not_journal,  // a file read as a journal holds no journal
     other,
 };
 

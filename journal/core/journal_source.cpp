@@ -20,14 +20,7 @@ JournalSource choose_source(const Config& config, const std::string& database_op
 }
 
 std::optional<Failure> open_for_reading(Store& store) {
-    if (store.dialect() == Dialect::sqlite) {
-        std::error_code error;
-        if (!std::filesystem::is_regular_file(store.target(), error)) {
-            return Failure{FailureKind::cannot_open,
-                           store.target() + ": no journal here (nothing has been recorded yet)"};
-        }
-    }
-    return store.open();
+    return store.open_for_reading();
 }
 
 std::string source_name(const JournalSource& source) {

@@ -13,13 +13,28 @@ std::string value_text(const QSqlQuery& query, int column) {
     return query.value(column).toString().toStdString();
 }
 
+// The columns of the server's facts of table alias `t`; empties before schema 2.
+QString facts_columns(const Store& store, const char* alias) {
+    if (store.schema_version() < 2) return QStringLiteral("NULL, NULL, NULL");
+    const QString a = QString::fromLatin1(alias);
+    return store.time_column((a + QStringLiteral(".arrived_at")).toLatin1().constData()) + ", " +
+           a + ".inserted_by, " + a + ".client_addr";
+}
+
+ServerFacts facts_from(const QSqlQuery& query, int first) {
+    return ServerFacts{value_text(query, first), value_text(query, first + 1),
+                       value_text(query, first + 2)};
+}
+
 QString summary_query(const Store& store) {
     return QStringLiteral(
                "SELECT r.run_id, r.program, r.surname, r.variant, r.host, r.login, %1,"
                " e.run_id, %2, e.outcome, e.detail,"
-               " (SELECT count(*) FROM steps s WHERE s.run_id = r.run_id), r.replay"
+               " (SELECT count(*) FROM steps s WHERE s.run_id = r.run_id), %3, %4, %5"
                " FROM runs r LEFT JOIN run_ends e ON e.run_id = r.run_id")
-        .arg(store.time_column("r.started_at"), store.time_column("e.ended_at"));
+        .arg(store.time_column("r.started_at"), store.time_column("e.ended_at"),
+             store.schema_version() < 2 ? QStringLiteral("''") : QStringLiteral("r.replay"),
+             facts_columns(store, "r"), facts_columns(store, "e"));
 }
 
 RunSummary summary_from(const QSqlQuery& query) {
@@ -32,6 +47,8 @@ RunSummary summary_from(const QSqlQuery& query) {
                              value_text(query, 10)};
     }
     summary.steps = query.value(11).toInt();
+    summary.start_facts = facts_from(query, 13);
+    summary.end_facts = facts_from(query, 16);
     return summary;
 }
 
@@ -44,7 +61,7 @@ QString time_bound(const std::string& text) {
 
 bool open_for_reading(Store& store, std::optional<Failure>& failure) {
     if (store.is_open()) return true;
-    failure = store.open();
+    failure = store.open_for_reading();
     return !failure;
 }
 
@@ -115,11 +132,12 @@ RunLookup find_run(Store& store, const std::string& run_id) {
         return lookup;
     }
     if (found.empty()) return lookup;
-    RunDetails details{found.front(), {}};
+    RunDetails details{found.front(), {}, {}};
     QSqlQuery steps(store.database());
-    steps.prepare(QStringLiteral("SELECT run_id, step_no, %1, subject, input, result FROM steps"
-                                 " WHERE run_id = ? ORDER BY step_no")
-                      .arg(store.time_column("at")));
+    steps.prepare(
+        QStringLiteral("SELECT run_id, step_no, %1, subject, input, result, %2 FROM steps s"
+                       " WHERE run_id = ? ORDER BY step_no")
+            .arg(store.time_column("at"), facts_columns(store, "s")));
     steps.addBindValue(QString::fromStdString(details.summary.start.run_id));
     if (!steps.exec()) {
         lookup.failure = store.last_failure(steps.lastError());
@@ -129,6 +147,7 @@ RunLookup find_run(Store& store, const std::string& run_id) {
         details.steps.push_back(Step{value_text(steps, 0), steps.value(1).toInt(),
                                      value_text(steps, 2), value_text(steps, 3),
                                      value_text(steps, 4), value_text(steps, 5)});
+        details.step_facts.push_back(facts_from(steps, 6));
     }
     lookup.run = std::move(details);
     return lookup;

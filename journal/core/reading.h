@@ -18,16 +18,30 @@ struct RunFilter {
     std::string started_until;  // UTC time or date, exclusive; empty: no bound
 };
 
+// What the server itself recorded of a row, whatever the client sent: when it
+// arrived, the database role that inserted it and the client's address. Empty in
+// a local journal, which has no one but the program to record them.
+struct ServerFacts {
+    std::string arrived_at;   // UTC, as entries hold times
+    std::string inserted_by;  // the database role (the login role of the connection)
+    std::string client_addr;  // empty for a connection through the server's local socket
+    bool known() const { return !arrived_at.empty(); }
+    friend bool operator==(const ServerFacts&, const ServerFacts&) = default;
+};
+
 struct RunSummary {
     RunStart start;
     std::optional<RunEnd> end;  // none while the run goes on, or when it was cut off
     int steps = 0;
+    ServerFacts start_facts;  // of the run's row
+    ServerFacts end_facts;    // of its end's row
     friend bool operator==(const RunSummary&, const RunSummary&) = default;
 };
 
 struct RunDetails {
     RunSummary summary;
-    std::vector<Step> steps;  // in step order
+    std::vector<Step> steps;              // in step order
+    std::vector<ServerFacts> step_facts;  // beside steps, one each
 };
 
 struct RunList {

@@ -4,8 +4,11 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "config.h"
 #include "writer.h"
@@ -61,7 +64,10 @@ struct Saving {
     SavingState state = SavingState::off;
     std::string reason;  // failed: a short Russian phrase ("на диске нет места")
     std::string detail;  // failed: the kind and the database's own text, for logs
-    int unsaved = 0;     // this run's records not yet stored anywhere
+    // Said once a damaged journal was moved aside and a new one started, for
+    // the rest of the run: "Файл журнала был повреждён …".
+    std::string notice;
+    int unsaved = 0;          // this run's records not yet stored anywhere
     bool end_stored = false;  // the run's end is stored (in any of the places)
     friend bool operator==(const Saving&, const Saving&) = default;
 };
@@ -84,6 +90,10 @@ inline constexpr std::string_view kOutcomeLeft = "left";
 
 enum class Verdict { right, wrong, hint };
 
+// The line an exit confirmation adds while records wait (empty when none does):
+// how many, that leaving waits for them a little and keeps the rest on this computer.
+std::string exit_note(int unsaved);
+
 // "Вопрос 3. Изгибающий момент в сечении B"
 std::string question_subject(int question, std::string_view asked);
 // "верно 12.5", "неверно 12.5", "подсказка 12.5": the verdict, then the value
@@ -95,9 +105,13 @@ class Recorder {
     // Hears every change of saving(), on the writer's thread: a screen passes it
     // on to its own thread (QMetaObject::invokeMethod with Qt::QueuedConnection).
     using Listener = std::function<void(const Saving&)>;
+    // Where the recorder's diagnostics go: the system log (journald) by default,
+    // each kind of failure once per run, with its reason and the waiting records.
+    using Log = std::function<void(int syslog_priority, const std::string& line)>;
+    static void system_log(int priority, const std::string& line);
 
     explicit Recorder(const Config& config, Listener listener = {});
-    Recorder(const Config& config, Listener listener, Writer::Timing timing);
+    Recorder(const Config& config, Listener listener, Writer::Timing timing, Log log = system_log);
     // Waits for the writer as finish() does: nothing queued is dropped.
     ~Recorder();
     Recorder(const Recorder&) = delete;
@@ -112,6 +126,7 @@ class Recorder {
 
     // One judged step, numbered 1, 2, … in call order. Ignored before start();
     // still taken after end() (what a student does after solving is recorded too).
+    // Every text is clipped to TextBounds (entry.h), the server's bounds.
     void step(std::string subject, std::string input, std::string result);
 
     // The run's end, once; later calls are ignored, as are calls before start().
@@ -131,8 +146,11 @@ class Recorder {
   private:
     void submit(Entry entry);
     void take_report(const Report& report);
+    void report_lines(const std::vector<std::pair<int, std::string>>& lines) const;
 
     Listener listener_;
+    Log log_;
+    std::set<FailureKind> logged_;  // the kinds already in the system log for this run
     std::string run_id_;  // written under mutex_, which the writer's thread reads it under
     std::string program_;
     int steps_ = 0;

@@ -87,58 +87,50 @@ std::optional<Failure> migrate_sqlite(QSqlDatabase& database, const std::string&
     if (!query.exec("CREATE TABLE IF NOT EXISTS journal_schema (version INTEGER NOT NULL)")) {
         return failure_of(query.lastError(), file);
     }
-    if (!query.exec("SELECT version FROM journal_schema"))
-        return failure_of(query.lastError(), file);
-    int version = 0;
-    if (query.next()) version = query.value(0).toInt();
-    query.finish();
-    if (version > kSchemaVersion) {
-        return Failure{FailureKind::schema, file + ": version " + std::to_string(version) +
-                                                " is newer than this program's " +
-                                                std::to_string(kSchemaVersion)};
-    }
+    const auto rollback = [&query, &file](const QSqlError& error) {
+        const Failure failure = failure_of(error, file);
+        query.finish();
+        query.exec("ROLLBACK");
+        return failure;
+    };
     for (const Migration& migration : kSqliteMigrations) {
-        if (migration.version <= version) continue;
-        if (!database.transaction()) {
-            return failure_of(database.lastError(), file);
+        // The version is read under the write lock (BEGIN IMMEDIATE), so that
+        // programs starting at once on a new journal migrate it once, one after another.
+        if (!query.exec("BEGIN IMMEDIATE")) return failure_of(query.lastError(), file);
+        if (!query.exec("SELECT version FROM journal_schema")) return rollback(query.lastError());
+        int version = 0;
+        if (query.next()) version = query.value(0).toInt();
+        query.finish();
+        if (version > kSchemaVersion) {
+            query.exec("ROLLBACK");
+            return Failure{FailureKind::schema, file + ": version " + std::to_string(version) +
+                                                    " is newer than this program's " +
+                                                    std::to_string(kSchemaVersion)};
+        }
+        if (migration.version <= version) {
+            if (!query.exec("COMMIT")) return rollback(query.lastError());
+            continue;
         }
         for (const char* statement : migration.statements) {
-            if (!query.exec(statement)) {
-                const Failure failure = failure_of(query.lastError(), file);
-                database.rollback();
-                return failure;
-            }
+            if (!query.exec(statement)) return rollback(query.lastError());
         }
         const bool recorded = version == 0
                                   ? query.exec("INSERT INTO journal_schema (version) VALUES (" +
                                                QString::number(migration.version) + ")")
                                   : query.exec("UPDATE journal_schema SET version = " +
                                                QString::number(migration.version));
-        if (!recorded || !database.commit()) {
-            const Failure failure =
-                failure_of(recorded ? database.lastError() : query.lastError(), file);
-            database.rollback();
-            return failure;
-        }
-        version = migration.version;
+        if (!recorded || !query.exec("COMMIT")) return rollback(query.lastError());
     }
     return std::nullopt;
 }
 
-std::optional<Failure> check_server_schema(QSqlDatabase& database) {
+std::optional<int> server_schema_version(QSqlDatabase& database) {
     QSqlQuery query(database);
-    if (!query.exec("SELECT max(version) FROM journal_schema") || !query.next()) {
-        return Failure{FailureKind::schema,
-                       "the server has no journal schema (run course-journal-setup): " +
-                           query.lastError().text().toStdString()};
+    if (!query.exec("SELECT max(version) FROM journal_schema") || !query.next() ||
+        query.value(0).isNull()) {
+        return std::nullopt;
     }
-    const int version = query.value(0).toInt();
-    if (version != kSchemaVersion) {
-        return Failure{FailureKind::schema, "the server's schema is version " +
-                                                std::to_string(version) + ", this program's " +
-                                                std::to_string(kSchemaVersion)};
-    }
-    return std::nullopt;
+    return query.value(0).toInt();
 }
 
 }  // namespace journal

@@ -23,7 +23,7 @@ inline constexpr int kSchemaVersion = 3;
 std::optional<Failure> migrate_sqlite(QSqlDatabase& database, const std::string& file);
 
 // The server's schema is the set-up script's; students may not change it, so
-// it is only checked.
-std::optional<Failure> check_server_schema(QSqlDatabase& database);
+// it is only read: its version, none when it has no journal schema.
+std::optional<int> server_schema_version(QSqlDatabase& database);
 
 }  // namespace journal

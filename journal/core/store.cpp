@@ -1,14 +1,20 @@
 #include "store.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <QDateTime>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QVariant>
 #include <atomic>
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "schema.h"
 
@@ -35,10 +41,54 @@ Failure folder_failure(const std::filesystem::path& folder, const std::error_cod
 // SQLite's primary result codes that have a kind of their own.
 constexpr int kSqliteReadOnly = 8;
 constexpr int kSqliteIoError = 10;
+constexpr int kSqliteCorrupt = 11;
 constexpr int kSqliteFull = 13;
 constexpr int kSqliteCantOpen = 14;
+constexpr int kSqliteNotADatabase = 26;
+
+// SQLite says "unable to open" or "disk I/O error" for a read-only mount or an
+// already full disk as well: the file system tells which it is.
+void refine_by_file_system(Failure& failure, const std::filesystem::path& file) {
+    if (failure.kind != FailureKind::cannot_open && failure.kind != FailureKind::write_error &&
+        failure.kind != FailureKind::other) {
+        return;
+    }
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    struct statvfs facts {};
+    if (statvfs(folder.c_str(), &facts) != 0) return;
+    if ((facts.f_flag & ST_RDONLY) != 0) {
+        failure.kind = FailureKind::read_only;
+    } else if (facts.f_bavail == 0) {
+        failure.kind = FailureKind::no_space;
+    } else if (access(folder.c_str(), W_OK) != 0 ||
+               (access(file.c_str(), F_OK) == 0 && access(file.c_str(), W_OK) != 0)) {
+        failure.kind = FailureKind::read_only;
+    }
+}
+
+// Held while a damaged journal is checked again and moved aside, so that two
+// programs that both found it damaged do not move the new one aside as well.
+class MoveLock {
+  public:
+    explicit MoveLock(const std::string& target)
+        : fd_(::open((target + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
+        if (fd_ >= 0) flock(fd_, LOCK_EX);
+    }
+    ~MoveLock() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    MoveLock(const MoveLock&) = delete;
+    MoveLock& operator=(const MoveLock&) = delete;
+
+  private:
+    int fd_;
+};
 
 }  // namespace
+
+struct Store::ReadCopy {
+    QTemporaryDir folder;
+};
 
 QString bound_text(const std::string& value) {
     QString bound = value.empty() ? QStringLiteral("") : QString::fromStdString(value);
@@ -55,6 +105,10 @@ Store::~Store() {
     close();
 }
 
+std::string Store::take_moved_aside() {
+    return std::exchange(moved_aside_, std::string());
+}
+
 QSqlDatabase Store::database() const {
     return QSqlDatabase::database(connection_name_, false);
 }
@@ -67,11 +121,12 @@ void Store::close() {
     }
     QSqlDatabase::removeDatabase(connection_name_);
     open_ = false;
+    read_copy_.reset();
 }
 
 std::optional<Failure> Store::open() {
     close();
-    auto failure = dialect_ == Dialect::sqlite ? open_sqlite() : open_server();
+    auto failure = dialect_ == Dialect::sqlite ? open_sqlite() : open_server(false);
     if (failure) {
         close();
         return failure;
@@ -80,7 +135,146 @@ std::optional<Failure> Store::open() {
     return std::nullopt;
 }
 
+std::optional<Failure> Store::open_for_reading() {
+    close();
+    std::optional<Failure> failure;
+    if (dialect_ == Dialect::postgresql) {
+        failure = open_server(true);
+    } else {
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(target_, error)) {
+            failure = Failure{FailureKind::cannot_open,
+                              target_ + ": no journal here (nothing has been recorded yet)"};
+        } else {
+            failure = open_sqlite_read(target_);
+            if (failure && (failure->kind == FailureKind::cannot_open ||
+                            failure->kind == FailureKind::read_only)) {
+                // A journal in WAL mode needs its -shm beside it even to be read: in a
+                // folder that may not be written, a private copy is read instead.
+                close();
+                read_copy_ = std::make_unique<ReadCopy>();
+                const std::filesystem::path copy =
+                    std::filesystem::path(read_copy_->folder.path().toStdString()) /
+                    "journal.sqlite";
+                std::filesystem::copy_file(target_, copy, error);
+                if (!error && std::filesystem::exists(target_ + "-wal")) {
+                    std::filesystem::copy_file(target_ + "-wal", copy.string() + "-wal", error);
+                }
+                if (!error) failure = open_sqlite_read(copy.string());
+            }
+        }
+    }
+    if (failure) {
+        close();
+        return failure;
+    }
+    open_ = true;
+    return std::nullopt;
+}
+
+std::optional<Failure> Store::open_sqlite_read(const std::string& file) {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_name_);
+    if (!db.isValid()) {
+        return Failure{FailureKind::other, "the Qt SQLite driver (libqt6sql6-sqlite) is missing"};
+    }
+    db.setDatabaseName(text(file));
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=10000"));
+    if (!db.open()) return last_failure(db.lastError());
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("SELECT max(version) FROM journal_schema")) || !query.next()) {
+        Failure failure = last_failure(query.lastError());
+        if (failure.kind == FailureKind::other) {
+            failure = Failure{FailureKind::not_journal, target_ + ": holds no results journal"};
+        }
+        return failure;
+    }
+    const int version = query.value(0).toInt();
+    query.finish();
+    if (version < 1 || version > kSchemaVersion) {
+        return Failure{FailureKind::schema,
+                       target_ + ": a journal of version " + std::to_string(version) +
+                           ", this program reads 1 to " + std::to_string(kSchemaVersion)};
+    }
+    if (!query.exec(QStringLiteral("SELECT 1 FROM runs, steps, run_ends LIMIT 0"))) {
+        return Failure{FailureKind::not_journal, target_ + ": holds no results journal"};
+    }
+    schema_version_ = version;
+    return std::nullopt;
+}
+
+namespace {
+
+// Whether the file is damaged, asked through a read-only connection, which
+// changes nothing (a writing one would recover or remove the -wal and -shm that
+// are to be moved aside with it). `thorough` checks every page; otherwise only
+// the header and the schema are read.
+bool looks_damaged(const std::string& file, bool thorough) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) return false;
+    static std::atomic<unsigned> next_probe{0};
+    const QString name = QStringLiteral("journal-probe-%1").arg(next_probe.fetch_add(1));
+    bool damaged = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(QString::fromStdString(file));
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=10000"));
+        if (db.open()) {
+            QSqlQuery query(db);
+            const QString check = thorough ? QStringLiteral("PRAGMA quick_check(1)")
+                                           : QStringLiteral("SELECT count(*) FROM sqlite_master");
+            if (!query.exec(check)) {
+                damaged = sqlite_failure(query.lastError(), "").kind == FailureKind::damaged;
+            } else if (thorough && query.next()) {
+                damaged = query.value(0).toString() != QStringLiteral("ok");
+            }
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return damaged;
+}
+
+}  // namespace
+
 std::optional<Failure> Store::open_sqlite() {
+    // A file that is no database is moved aside before a writing connection touches it.
+    if (looks_damaged(target_, false)) {
+        if (auto moved = move_damaged_aside()) return moved;
+    }
+    auto failure = open_sqlite_once();
+    if (!failure || failure->kind != FailureKind::damaged) return failure;
+    close();
+    if (auto moved = move_damaged_aside()) return moved;
+    return open_sqlite_once();
+}
+
+std::optional<Failure> Store::move_damaged_aside() {
+    const MoveLock lock(target_);
+    // Another program may have moved it aside and started a new one meanwhile.
+    if (!looks_damaged(target_, true)) return std::nullopt;
+    const std::string stamp = QDateTime::currentDateTimeUtc()
+                                  .toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"))
+                                  .toStdString();
+    std::string aside = target_ + ".damaged-" + stamp;
+    for (int n = 2; std::filesystem::exists(aside); ++n) {
+        aside = target_ + ".damaged-" + stamp + "-" + std::to_string(n);
+    }
+    std::error_code error;
+    std::filesystem::rename(target_, aside, error);
+    if (error) {
+        return Failure{FailureKind::damaged,
+                       target_ + ": damaged, and it cannot be moved aside: " + error.message()};
+    }
+    for (const char* suffix : {"-wal", "-shm"}) {
+        if (std::filesystem::exists(target_ + suffix)) {
+            std::filesystem::rename(target_ + suffix, aside + suffix, error);
+        }
+    }
+    moved_aside_ = aside;
+    return std::nullopt;
+}
+
+std::optional<Failure> Store::open_sqlite_once() {
     const std::filesystem::path file(target_);
     const std::filesystem::path folder = file.parent_path();
     if (!folder.empty()) {
@@ -115,10 +309,17 @@ std::optional<Failure> Store::open_sqlite() {
     if (!query.exec(QStringLiteral("PRAGMA synchronous=FULL"))) {
         return last_failure(query.lastError());
     }
-    return migrate_sqlite(db, target_);
+    // A WAL that once filled the disk gives its space back at the next checkpoint.
+    if (!query.exec(QStringLiteral("PRAGMA journal_size_limit=1048576"))) {
+        return last_failure(query.lastError());
+    }
+    query.finish();
+    if (auto failure = migrate_sqlite(db, target_)) return failure;
+    schema_version_ = kSchemaVersion;
+    return std::nullopt;
 }
 
-std::optional<Failure> Store::open_server() {
+std::optional<Failure> Store::open_server(bool reading) {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connection_name_);
     if (!db.isValid()) {
         return Failure{FailureKind::other, "the Qt PostgreSQL driver (libqt6sql6-psql) is missing"};
@@ -128,7 +329,19 @@ std::optional<Failure> Store::open_server() {
     if (!db.open()) {
         return Failure{FailureKind::unreachable, db.lastError().text().toStdString()};
     }
-    return check_server_schema(db);
+    const auto version = server_schema_version(db);
+    if (!version) {
+        return Failure{FailureKind::schema,
+                       "the server has no journal schema (run course-journal-setup)"};
+    }
+    if (*version > kSchemaVersion || (reading ? *version < 1 : *version != kSchemaVersion)) {
+        return Failure{FailureKind::schema, "the server's schema is version " +
+                                                std::to_string(*version) + ", this program's " +
+                                                std::to_string(kSchemaVersion) +
+                                                " (run course-journal-setup again)"};
+    }
+    schema_version_ = *version;
+    return std::nullopt;
 }
 
 Failure sqlite_failure(const QSqlError& error, const std::string& target) {
@@ -143,13 +356,19 @@ Failure sqlite_failure(const QSqlError& error, const std::string& target) {
             {"database or disk is full", kSqliteFull},
             {"readonly database", kSqliteReadOnly},
             {"unable to open database file", kSqliteCantOpen},
-            {"disk I/O error", kSqliteIoError}};
+            {"disk I/O error", kSqliteIoError},
+            {"database disk image is malformed", kSqliteCorrupt},
+            {"file is not a database", kSqliteNotADatabase}};
         code = 0;
         for (const auto& [text, message_code] : messages) {
             if (message.contains(QLatin1String(text))) code = message_code;
         }
     }
     switch (code) {
+        case kSqliteCorrupt:
+        case kSqliteNotADatabase:
+            failure.kind = FailureKind::damaged;
+            break;
         case kSqliteFull:
             failure.kind = FailureKind::no_space;
             break;
@@ -165,6 +384,7 @@ Failure sqlite_failure(const QSqlError& error, const std::string& target) {
         default:
             break;
     }
+    if (!target.empty()) refine_by_file_system(failure, target);
     return failure;
 }
 
@@ -198,6 +418,13 @@ std::optional<Failure> Store::write_all(std::span<const Entry> entries) {
     auto failure = write_in_transaction(entries);
     // A server connection that failed once is made anew: it may have been cut.
     if (failure && dialect_ == Dialect::postgresql) close();
+    // A journal found damaged while writing is moved aside, and the entries go to a new one.
+    if (failure && failure->kind == FailureKind::damaged) {
+        close();
+        if (auto moved = move_damaged_aside()) return moved;
+        if (auto reopened = open()) return reopened;
+        failure = write_in_transaction(entries);
+    }
     return failure;
 }
 

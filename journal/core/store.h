@@ -2,6 +2,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -31,10 +32,23 @@ class Store {
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;
 
-    // Connects and brings the schema up (SQLite) or checks it (server).
+    // Connects for writing and brings the schema up (SQLite) or checks it
+    // (server). A SQLite file that is damaged or no database is moved aside
+    // whole (with its -wal and -shm) as "<file>.damaged-<UTC time>", and a new
+    // journal is started in its place; moved_aside() then names the old one.
     std::optional<Failure> open();
+    // Connects for reading only: a SQLite file is opened read-only (no WAL
+    // switch, no schema made, nothing written), must be a journal of a known
+    // version, and is read from a private copy when its folder is read-only.
+    std::optional<Failure> open_for_reading();
     bool is_open() const { return open_; }
     void close();
+
+    // The schema version of the open journal (kSchemaVersion once opened for writing).
+    int schema_version() const { return schema_version_; }
+    // The file a damaged journal was moved to by the last open(); empty if none.
+    // Taking it clears it.
+    std::string take_moved_aside();
 
     // One entry in one transaction; an entry already stored is not stored twice
     // (the run id and the step number are the key), which makes forwarding safe to repeat.
@@ -53,13 +67,20 @@ class Store {
 
   private:
     std::optional<Failure> open_sqlite();
-    std::optional<Failure> open_server();
+    std::optional<Failure> open_sqlite_once();
+    std::optional<Failure> open_sqlite_read(const std::string& file);
+    std::optional<Failure> open_server(bool reading);
     std::optional<Failure> write_in_transaction(std::span<const Entry> entries);
+    std::optional<Failure> move_damaged_aside();
 
     Dialect dialect_;
     std::string target_;
     QString connection_name_;
     bool open_ = false;
+    int schema_version_ = 0;
+    std::string moved_aside_;
+    struct ReadCopy;
+    std::unique_ptr<ReadCopy> read_copy_;  // the private copy a read-only folder is read from
 };
 
 }  // namespace journal

@@ -3,6 +3,7 @@
 #include <QSqlDatabase>
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 #include "forwarding.h"
@@ -103,7 +104,7 @@ void Writer::hand_over(std::unique_lock<std::mutex>& lock) {
         failure = c.fallback->write_all(entries);
     }
     for (const Entry& entry : entries) {
-        Report report{run_id_of(entry), entry_number(entry), std::nullopt, failure};
+        Report report{run_id_of(entry), entry_number(entry), std::nullopt, failure, ""};
         if (!failure) report.stored = Place::fallback;
         if (listener_) listener_(report);
         if (failure) break;  // one report says it: the rest waits behind it
@@ -129,7 +130,7 @@ void Writer::deliver_fallback() {
     c.fallback.emplace(Dialect::sqlite, config_.fallback);
     const ForwardResult result = forward_spool(*c.fallback, *c.journal);
     if (result.failure && listener_) {
-        listener_(Report{"", 0, std::nullopt, result.failure});
+        listener_(Report{"", 0, std::nullopt, result.failure, ""});
     }
 }
 
@@ -150,6 +151,7 @@ std::optional<Failure> Writer::store(const Entry& entry, Place& place) {
         }
         place = Place::spool;
         auto failure = c.journal->write(entry);
+        moved_aside_ = c.journal->take_moved_aside();
         if (!failure) {
             std::lock_guard lock(mutex_);
             spool_empty_ = false;
@@ -157,7 +159,9 @@ std::optional<Failure> Writer::store(const Entry& entry, Place& place) {
         return failure;
     }
     place = Place::journal;
-    return c.journal->write(entry);
+    auto failure = c.journal->write(entry);
+    moved_aside_ = c.journal->take_moved_aside();
+    return failure;
 }
 
 void Writer::forward_if_due(bool force) {
@@ -238,7 +242,8 @@ void Writer::run() {
         if (config_.uses_server()) forward_if_due(false);
         Place place = Place::journal;
         const std::optional<Failure> failure = store(entry, place);
-        Report report{run_id_of(entry), entry_number(entry), std::nullopt, failure};
+        Report report{run_id_of(entry), entry_number(entry), std::nullopt, failure,
+                      std::exchange(moved_aside_, std::string())};
         if (!failure) report.stored = place;
         if (listener_) listener_(report);
 

@@ -24,6 +24,9 @@ struct Report {
     int number = 0;  // entry_number: 0 the start, n step n, kEndNumber the end
     std::optional<Place> stored;
     std::optional<Failure> failure;  // set when not stored
+    // A damaged SQLite file that was moved aside (and a new one started) on the
+    // way; the path it has now.
+    std::string moved_aside;
 };
 
 // Writes entries on a thread of its own. submit() only queues, so the screen
@@ -92,8 +95,9 @@ class Writer {
     bool writing_ = false;  // the head of the queue is being written
     bool stopping_ = false;
     bool spool_empty_ = true;
-    bool hand_over_ = false;  // finish() asks for the queue to go to the fallback
-    int lost_ = 0;            // entries the last hand-over could not write
+    std::string moved_aside_;  // the writer thread's: what the last store moved aside
+    bool hand_over_ = false;   // finish() asks for the queue to go to the fallback
+    int lost_ = 0;             // entries the last hand-over could not write
 
     std::thread thread_;  // last: started when everything else is ready
 };

@@ -14,6 +14,18 @@ ExitConfirmation::ExitConfirmation()
     no_->setDefault(true);
     connect(buttons.first, &QPushButton::clicked, this, &ExitConfirmation::yes_clicked);
     connect(no_, &QPushButton::clicked, this, &ExitConfirmation::no_clicked);
+    // Below the question's frame, the width of the frame.
+    journal_note_ = new QLabel(design());
+    journal_note_->setObjectName(QStringLiteral("JournalNote"));
+    journal_note_->setWordWrap(true);
+    journal_note_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    journal_note_->setGeometry(224, 462, 314, 100);
+    journal_note_->hide();
+}
+
+void ExitConfirmation::set_journal_note(const QString& text) {
+    journal_note_->setText(text);
+    journal_note_->setVisible(!text.isEmpty());
 }
 
 void ExitConfirmation::showEvent(QShowEvent* event) {

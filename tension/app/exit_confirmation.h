@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QLabel>
+
 #include "design.h"
 
 namespace tensiq::app {
@@ -11,6 +13,10 @@ class ExitConfirmation : public FormWindow {
   public:
     ExitConfirmation();
 
+    // The results journal's line below the question (none when it is empty):
+    // records that are not stored yet, and what leaving does with them.
+    void set_journal_note(const QString& text);
+
   signals:
     void yes_clicked();
     void no_clicked();
@@ -21,6 +27,7 @@ class ExitConfirmation : public FormWindow {
 
   private:
     DesignButton* no_ = nullptr;
+    QLabel* journal_note_ = nullptr;
 };
 
 }  // namespace tensiq::app

@@ -46,24 +46,30 @@ journal::Recorder& TensiqApp::run_journal() {
 }
 
 void TensiqApp::take_saving(const journal::Saving& saving) {
-    // The closing text says "saved" only once the run's end is stored.
-    Saving shown{SavingState::off, ""};
+    // The closing text says "saved" once the run's end is stored; what follows it
+    // (steps after the solution) does not take that back unless it fails.
+    Saving shown{SavingState::off, "", saving.notice};
     switch (saving.state) {
         case journal::SavingState::off:
             break;
         case journal::SavingState::failed:
-            shown = {SavingState::failed, saving.reason};
+            shown.state = SavingState::failed;
+            shown.reason = saving.reason;
             break;
         case journal::SavingState::saved:
         case journal::SavingState::kept:
-            shown.state = saving.end_stored ? SavingState::saved : SavingState::saving;
-            break;
         case journal::SavingState::saving:
-            shown.state = SavingState::saving;
+            if (!saving.end_stored) {
+                shown.state = SavingState::saving;
+            } else {
+                shown.state = saving.state == journal::SavingState::kept ? SavingState::kept
+                                                                         : SavingState::saved;
+            }
             break;
     }
     run_.set_saving(shown);
     if (exercise_) exercise_->render(run_.exercise_screen(), run_.scheme(), true);
+    if (confirm_) confirm_->set_journal_note(host::qt_text(journal::exit_note(saving.unsaved)));
 }
 
 void TensiqApp::record_submission() {
@@ -152,7 +158,11 @@ void TensiqApp::show_current_screen() {
     if (screen == Screen::ended) {
         ended_ = true;
         // A run that never reached the test has nothing in the journal to end.
-        if (journal_) record_end();
+        if (journal_) {
+            record_end();
+            // What the store does not take within a few seconds goes to the fallback.
+            journal_->finish();
+        }
         emit ended();
         return;
     }
@@ -162,6 +172,8 @@ void TensiqApp::show_current_screen() {
         shown = &exercise_window();
     } else if (screen == Screen::confirm) {
         shown = &exit_confirmation();
+        const int unsaved = journal_ ? journal_->unsaved() : 0;
+        confirm_->set_journal_note(host::qt_text(journal::exit_note(unsaved)));
     }
     shown->show_screen();
     const std::array<FormWindow*, 3> screens = {&rules_, exercise_.get(), confirm_.get()};

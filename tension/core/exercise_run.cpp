@@ -38,7 +38,7 @@ RunOutcome ExerciseRun::outcome() const {
     } else if (state_.test_failed) {
         kind = RunEndKind::failed;
     }
-    return RunOutcome{kind, question_number_, error_count_};
+    return RunOutcome{kind, question_number_, error_count_, run_error_count_};
 }
 
 void ExerciseRun::set_saving(Saving saving) {
@@ -103,6 +103,7 @@ void ExerciseRun::submit_answer(std::string_view input_text) {
     } else {
         state_.verdict = std::string(kVerdictWrong);
         ++error_count_;
+        ++run_error_count_;
         last_submission_ = Submission{judged.number, std::string(input_text), false, error_count_};
         if (error_count_ >= kErrorsThatEndTheTest) {
             // The run stops here: nothing more of this submission happens.

@@ -115,6 +115,7 @@ class ExerciseRun {
     std::optional<BarScheme> scheme_;
     int question_number_ = 1;
     int error_count_ = 0;
+    int run_error_count_ = 0;
     std::string kept_formula_ = "Text47";  // the elongation formula put back after a wrong answer
     std::optional<Submission> last_submission_;
     Saving saving_;

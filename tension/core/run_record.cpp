@@ -37,8 +37,9 @@ std::string outcome_detail(const RunOutcome& outcome) {
         case RunEndKind::left:
             break;
     }
-    return "оставлен на вопросе " + std::to_string(outcome.question) + ", ошибок " +
-           std::to_string(outcome.error_count);
+    return "оставлен на вопросе " + std::to_string(outcome.question) + ", ошибок всего " +
+           std::to_string(outcome.run_error_count) + " (на этом вопросе " +
+           std::to_string(outcome.error_count) + ")";
 }
 
 std::string submission_subject(const Submission& submission) {
@@ -51,16 +52,16 @@ std::string submission_result(const Submission& submission) {
     return std::string(kVerdictWrong) + " (ошибок " + std::to_string(submission.error_count) + ")";
 }
 
-Saving SavingTracker::on_report(bool stored, bool run_end, std::string reason) {
-    if (!stored) return Saving{SavingState::failed, std::move(reason)};
-    end_stored_ = end_stored_ || run_end;
-    return Saving{end_stored_ ? SavingState::saved : SavingState::saving, ""};
-}
+namespace {
 
-std::string closing_text(const Saving& saving) {
+std::string state_text(const Saving& saving) {
     switch (saving.state) {
         case SavingState::saved:
             return std::string(kClosingText);
+        case SavingState::kept:
+            return std::string(kSolvedText) +
+                   "\nРезультаты сохранены на этом компьютере и будут отправлены на сервер, "
+                   "когда он ответит.";
         case SavingState::saving:
             return std::string(kSolvedText) + "\nРезультаты сохраняются…";
         case SavingState::failed:
@@ -71,6 +72,14 @@ std::string closing_text(const Saving& saving) {
             break;
     }
     return std::string(kSolvedText);
+}
+
+}  // namespace
+
+std::string closing_text(const Saving& saving) {
+    std::string text = state_text(saving);
+    if (!saving.notice.empty() && saving.state != SavingState::off) text += "\n" + saving.notice;
+    return text;
 }
 
 }  // namespace tensiq

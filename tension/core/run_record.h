@@ -25,8 +25,9 @@ enum class RunEndKind { solved, failed, left };
 // How the run ended: solved, ended by the fifth error, or left at a question.
 struct RunOutcome {
     RunEndKind kind = RunEndKind::left;
-    int question = 1;  // the question shown (28 once solved)
-    int error_count = 0;
+    int question = 1;         // the question shown (28 once solved)
+    int error_count = 0;      // at the question shown
+    int run_error_count = 0;  // in the whole run
 };
 
 // The texts of the record: "P1=10 P2=25 … L3=1.5"; "solved", "failed", "left";
@@ -37,23 +38,14 @@ std::string outcome_detail(const RunOutcome& outcome);
 std::string submission_subject(const Submission& submission);
 std::string submission_result(const Submission& submission);
 
-// Whether the run's record is in the journal (or its spool). Off: there is no journal.
-enum class SavingState { off, saving, saved, failed };
+// Whether the run's record is stored. Off: there is no journal. Saved: in the
+// journal, or on the lab's server; kept: on this computer, sent on when the
+// server answers; failed: not saved yet, tried again.
+enum class SavingState { off, saving, saved, kept, failed };
 struct Saving {
     SavingState state = SavingState::off;
-    std::string reason;  // why it failed, as the student reads it
-};
-
-// Follows the journal's reports on the run's entries, which are stored in order:
-// saved once the end is stored, failed while an entry waits for a retry.
-class SavingTracker {
-  public:
-    // One report: whether the entry was stored, whether it was the run's end,
-    // and why not. Returns the Saving now in force.
-    Saving on_report(bool stored, bool run_end, std::string reason);
-
-  private:
-    bool end_stored_ = false;
+    std::string reason;       // why it failed, as the student reads it
+    std::string notice = {};  // a further line, such as a damaged journal moved aside
 };
 
 // The text that stands in place of the next question once the test is solved.

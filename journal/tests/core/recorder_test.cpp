@@ -1,10 +1,14 @@
 #include "recorder.h"
 
 #include <gtest/gtest.h>
+#include <syslog.h>
 
+#include <QString>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "reading.h"
@@ -175,6 +179,83 @@ TEST(Recorder, WithNoPlaceForTheFallbackTheExitSaysWhatIsLost) {
     EXPECT_EQ(exit.handed, 0);
     EXPECT_EQ(exit.lost, 4);
     EXPECT_EQ(recorder.saving().state, SavingState::failed);
+}
+
+TEST(Recorder, EachKindOfFailureGoesToTheSystemLogOncePerRunWithTheWaitingRecords) {
+    TempFolder folder;
+    std::ofstream(folder.file("data")) << "not a folder";
+    std::mutex mutex;
+    std::vector<std::pair<int, std::string>> lines;
+    const Recorder::Log log = [&](int priority, const std::string& line) {
+        std::lock_guard lock(mutex);
+        lines.emplace_back(priority, line);
+    };
+    Savings savings;
+    {
+        Recorder recorder(
+            journal_at(folder.file("data/journal.sqlite"), folder.file("state/fallback.sqlite")),
+            savings.listener(), kQuickRetry, log);
+        record_question_run(recorder);
+        // Several tries fail before the exit; the log hears of the kind once.
+        const auto failures = [&savings] {
+            std::lock_guard lock(savings.mutex);
+            return std::count_if(savings.all.begin(), savings.all.end(),
+                                 [](const Saving& s) { return s.state == SavingState::failed; });
+        };
+        for (int wait = 0; wait < 500 && failures() < 3; ++wait) std::this_thread::sleep_for(10ms);
+        ASSERT_GE(failures(), 3);
+        EXPECT_EQ(recorder.finish(100ms).handed, 4);
+    }
+    std::lock_guard lock(mutex);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].first, LOG_WARNING);
+    EXPECT_EQ(lines[0].second.rfind("progib: results journal: не удаётся открыть: ", 0), 0u)
+        << lines[0].second;
+    EXPECT_NE(lines[0].second.find("; waiting records: "), std::string::npos);
+    EXPECT_EQ(lines[1].first, LOG_NOTICE);
+    EXPECT_NE(lines[1].second.find("4 records of run"), std::string::npos) << lines[1].second;
+}
+
+TEST(Recorder, TextsLongerThanTheServerTakesAreClippedNotRefused) {
+    TempFolder folder;
+    std::string run_id;
+    const std::string long_surname(5000, 'x');
+    std::string long_typed;
+    for (int i = 0; i < 3000; ++i) long_typed += "ф";
+    {
+        Recorder recorder(journal_at(folder.file("journal.sqlite"), ""));
+        recorder.start({"ellipsa", long_surname, "вариант 2", ""});
+        recorder.step(question_subject(1, "Площадь"), long_typed, step_result(Verdict::wrong, "1"));
+        run_id = recorder.run_id();
+    }
+    const auto run = stored_run(folder.file("journal.sqlite"), run_id);
+    ASSERT_TRUE(run);
+    const QString surname = QString::fromStdString(run->summary.start.surname);
+    EXPECT_EQ(surname.size(), TextBounds::surname);
+    EXPECT_TRUE(surname.endsWith(QChar(0x2026)));
+    EXPECT_EQ(QString::fromStdString(run->steps.at(0).input).size(), TextBounds::input);
+}
+
+TEST(Recorder, ADamagedJournalIsMovedAsideAndTheRunIsStoredInANewOneAndSaysSo) {
+    TempFolder folder;
+    std::ofstream(folder.file("journal.sqlite")) << "damaged beyond reading, long enough to look";
+    std::string run_id;
+    Saving saving;
+    {
+        Recorder recorder(journal_at(folder.file("journal.sqlite"), ""), {}, kQuickRetry,
+                          Recorder::Log{});
+        record_question_run(recorder);
+        run_id = recorder.run_id();
+        recorder.finish(10s);
+        saving = recorder.saving();
+    }
+    EXPECT_EQ(saving.state, SavingState::saved);
+    EXPECT_EQ(saving.notice.rfind("Файл журнала был повреждён и отложен (", 0), 0u)
+        << saving.notice;
+    EXPECT_NE(saving.notice.find(folder.file("journal.sqlite.damaged-")), std::string::npos);
+    const auto run = stored_run(folder.file("journal.sqlite"), run_id);
+    ASSERT_TRUE(run);
+    EXPECT_EQ(run->steps.size(), 2u);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <QSqlQuery>
 #include <QVariant>
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 
 #include "csv_export.h"
@@ -103,14 +105,144 @@ TEST(SqliteStore, AJournalOfANewerVersionIsRefusedAndLeftAlone) {
     EXPECT_EQ(store.write(sample_run("r1", 0).front())->kind, FailureKind::schema);
 }
 
-TEST(SqliteStore, ANonJournalFileIsAClearFailure) {
+std::string file_bytes(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::vector<std::string> folder_names(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& item : std::filesystem::directory_iterator(folder))
+        names.push_back(item.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(SqliteStore, ADamagedJournalIsMovedAsideWholeAndANewOneIsStarted) {
     TempFolder folder;
     const std::string file = folder.file("journal.sqlite");
-    std::ofstream(file) << "this is not a database, just text that is long enough to be read";
+    const std::string damage = "this is not a database, just text that is long enough to be read";
+    std::ofstream(file) << damage;
+    std::ofstream(file + "-wal") << "wal";
+    std::ofstream(file + "-shm") << "shm";
     Store store(Dialect::sqlite, file);
-    const auto failure = store.open();
+    write_all(store, sample_run("r1", 1));
+    const std::string aside = store.take_moved_aside();
+    ASSERT_EQ(aside.rfind(file + ".damaged-", 0), 0u) << aside;
+    EXPECT_TRUE(store.take_moved_aside().empty());  // said once
+    EXPECT_TRUE(file_bytes(aside) == damage);
+    EXPECT_TRUE(file_bytes(aside + "-wal") == "wal");
+    // The -shm is only SQLite's index of the -wal, remade by any reader: it moves along.
+    EXPECT_TRUE(std::filesystem::exists(aside + "-shm"));
+    EXPECT_TRUE(find_run(store, "r1").run);
+    // The moved file is read as what it is: no journal.
+    Store reader(Dialect::sqlite, aside);
+    const auto failure = reader.open_for_reading();
     ASSERT_TRUE(failure);
-    EXPECT_NE(failure->detail.find(file), std::string::npos);
+    EXPECT_EQ(failure->kind, FailureKind::damaged);
+    EXPECT_NE(failure->detail.find(aside), std::string::npos);
+}
+
+TEST(SqliteStore, AJournalDamagedInsideIsMovedAsideAtTheNextWriteAndStillReadable) {
+    TempFolder folder;
+    const std::string file = folder.file("journal.sqlite");
+    {
+        Store store(Dialect::sqlite, file);
+        write_all(store, sample_run("old", 300));
+        QSqlQuery query(store.database());
+        ASSERT_TRUE(query.exec("PRAGMA wal_checkpoint(TRUNCATE)"));
+    }
+    // Garbage over the last page, where the newest steps are.
+    const auto size = std::filesystem::file_size(file);
+    {
+        std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
+        out.seekp(static_cast<std::streamoff>(size - 4096));
+        out << std::string(4096, '\xff');
+    }
+    Store store(Dialect::sqlite, file);
+    const auto entries = sample_run("new", 400);
+    write_all(store, entries);
+    const std::string aside = store.take_moved_aside();
+    ASSERT_FALSE(aside.empty());
+    // Every entry is in one of the two: up to the damage in the old file, the rest in the new.
+    Store reader(Dialect::sqlite, aside);
+    ASSERT_FALSE(reader.open_for_reading());
+    const auto count = [](Store& s) {
+        QSqlQuery query(s.database());
+        EXPECT_TRUE(query.exec("SELECT (SELECT count(*) FROM runs WHERE run_id = 'new') +"
+                               " (SELECT count(*) FROM steps WHERE run_id = 'new') +"
+                               " (SELECT count(*) FROM run_ends WHERE run_id = 'new')") &&
+                    query.next());
+        return query.value(0).toInt();
+    };
+    EXPECT_EQ(count(store) + count(reader), static_cast<int>(entries.size()));
+    EXPECT_FALSE(find_run(store, "old").run);
+    // What the damaged file still holds is read from it.
+    const RunList list = list_runs(reader, RunFilter{"", "", "", ""});
+    ASSERT_FALSE(list.failure) << describe(*list.failure);
+    ASSERT_FALSE(list.runs.empty());
+    EXPECT_TRUE(std::any_of(list.runs.begin(), list.runs.end(),
+                            [](const RunSummary& run) { return run.start.run_id == "old"; }));
+}
+
+TEST(SqliteStore, TheReaderLeavesAnUnrelatedSqliteFileByteIdenticalAndSaysItIsNoJournal) {
+    TempFolder folder;
+    const std::string file = folder.file("other.sqlite");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "other");
+        db.setDatabaseName(QString::fromStdString(file));
+        ASSERT_TRUE(db.open());
+        QSqlQuery query(db);
+        ASSERT_TRUE(query.exec("CREATE TABLE notes (text TEXT)"));
+        ASSERT_TRUE(query.exec("INSERT INTO notes VALUES ('x')"));
+    }
+    QSqlDatabase::removeDatabase("other");
+    const std::string before = file_bytes(file);
+    const auto names_before = folder_names(folder.path());
+    Store reader(Dialect::sqlite, file);
+    const auto failure = reader.open_for_reading();
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->kind, FailureKind::not_journal);
+    EXPECT_EQ(list_runs(reader, {}).failure->kind, FailureKind::not_journal);
+    reader.close();
+    EXPECT_EQ(file_bytes(file), before);
+    EXPECT_EQ(folder_names(folder.path()), names_before);  // no -wal, no -shm
+}
+
+TEST(SqliteStore, AFirstVersionJournalIsReadWithoutBeingChanged) {
+    TempFolder folder;
+    const std::string file = folder.file("journal.sqlite");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "v1");
+        db.setDatabaseName(QString::fromStdString(file));
+        ASSERT_TRUE(db.open());
+        QSqlQuery query(db);
+        for (const char* statement :
+             {"CREATE TABLE journal_schema (version INTEGER NOT NULL)",
+              "INSERT INTO journal_schema VALUES (1)",
+              "CREATE TABLE runs (run_id TEXT PRIMARY KEY, program TEXT NOT NULL, surname TEXT "
+              "NOT NULL, variant TEXT NOT NULL, host TEXT NOT NULL, login TEXT NOT NULL, "
+              "started_at TEXT NOT NULL)",
+              "CREATE TABLE steps (run_id TEXT NOT NULL, step_no INTEGER NOT NULL, at TEXT NOT "
+              "NULL, subject TEXT NOT NULL, input TEXT NOT NULL, result TEXT NOT NULL)",
+              "CREATE TABLE run_ends (run_id TEXT PRIMARY KEY, ended_at TEXT NOT NULL, outcome "
+              "TEXT NOT NULL, detail TEXT NOT NULL)",
+              "INSERT INTO runs VALUES ('r1', 'tensiq', 'ИВАНОВ', 'P1=10', 'h', 'l', 't0')",
+              "INSERT INTO steps VALUES ('r1', 1, 't1', 'Вопрос № 1', '5', 'Правильно')"}) {
+            ASSERT_TRUE(query.exec(statement)) << statement;
+        }
+    }
+    QSqlDatabase::removeDatabase("v1");
+    const std::string before = file_bytes(file);
+    Store reader(Dialect::sqlite, file);
+    const RunLookup lookup = find_run(reader, "r1");
+    ASSERT_FALSE(lookup.failure) << describe(*lookup.failure);
+    ASSERT_TRUE(lookup.run);
+    EXPECT_EQ(lookup.run->summary.start.surname, "ИВАНОВ");
+    EXPECT_EQ(lookup.run->steps.size(), 1u);
+    EXPECT_FALSE(lookup.run->summary.start_facts.known());
+    reader.close();
+    EXPECT_EQ(file_bytes(file), before);
 }
 
 TEST(SqliteStore, AFolderThatCannotBeMadeIsAClearFailure) {
@@ -168,13 +300,16 @@ TEST_F(ReadingTest, ARunIsFoundByAUniqueBeginningOfItsId) {
 
 TEST(CsvExport, QuotesEveryFieldAndKeepsCyrillicAsUtf8WithAByteOrderMark) {
     RunSummary run{RunStart{"r1", "tensiq", "Щукин, \"младший\"", "v", "h", "l", "t0", ""},
-                   RunEnd{"r1", "t1", "failed", "вопрос 3\nошибок 5"}, 4};
+                   RunEnd{"r1", "t1", "failed", "вопрос 3\nошибок 5"},
+                   4,
+                   {},
+                   {}};
     const std::string csv = runs_csv({run});
     EXPECT_EQ(csv.rfind("\xEF\xBB\xBF\"run_id\",\"program\"", 0), 0u);
     EXPECT_NE(csv.find("\"Щукин, \"\"младший\"\"\""), std::string::npos);
     EXPECT_NE(csv.find("\"вопрос 3\nошибок 5\",\"4\"\r\n"), std::string::npos);
     const std::string steps =
-        steps_csv(RunDetails{run, {Step{"r1", 1, "t", "Вопрос 1", "1,5", "Правильно"}}});
+        steps_csv(RunDetails{run, {Step{"r1", 1, "t", "Вопрос 1", "1,5", "Правильно"}}, {}});
     EXPECT_NE(steps.find("\"r1\",\"tensiq\",\"Щукин, \"\"младший\"\"\",\"1\",\"t\",\"Вопрос 1\","
                          "\"1,5\",\"Правильно\"\r\n"),
               std::string::npos);

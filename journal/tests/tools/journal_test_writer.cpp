@@ -53,6 +53,10 @@ const char* kind_name(journal::FailureKind kind) {
             return "write_error";
         case journal::FailureKind::refused:
             return "refused";
+        case journal::FailureKind::damaged:
+            return "damaged";
+        case journal::FailureKind::not_journal:
+            return "not_journal";
         case journal::FailureKind::other:
             break;
     }

@@ -1,5 +1,6 @@
 // The closing text tells the truth about the results journal: saved, not saved
 // (and why, retried), or no journal at all.
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -8,6 +9,7 @@
 #include <fstream>
 
 #include "reading.h"
+#include "recorder.h"
 #include "scripted_student.h"
 #include "store.h"
 #include "tensiq_app.h"
@@ -98,6 +100,53 @@ class ClosingTextTest : public QObject {
         // The run waited in memory: once the folder can be made it is saved.
         std::filesystem::remove(folder_ / "blocked");
         QTRY_COMPARE_WITH_TIMEOUT(message_text(app), kSaved, 15000);
+    }
+
+    // The journal's folder cannot be made while the student leaves: the exit
+    // confirmation says what waits, and the next start of an exercise delivers it.
+    void leavingWithUnsavedRecordsLosesNone() {
+        std::ofstream(folder_ / "blocked") << "x";
+        const std::string file = (folder_ / "blocked" / "journal.sqlite").string();
+        qputenv("MECHANICS_COURSE_JOURNAL_DATABASE", QByteArray::fromStdString(file));
+        {
+            TensiqApp app;
+            QSignalSpy ended(&app, &TensiqApp::ended);
+            app.start();
+            QTest::mouseClick(
+                app.rules_screen().findChild<QPushButton*>(QStringLiteral("Command1")),
+                Qt::LeftButton);
+            QPlainTextEdit* input = app.exercise_window().input_field();
+            input->setPlainText(QStringLiteral("КАРАНДАШ"));
+            QTest::keyClick(input, Qt::Key_Return);
+            input->setPlainText(QStringLiteral("1"));
+            QTest::keyClick(input, Qt::Key_Return);
+            emit app.exercise_window().exit_clicked();
+            auto* note = app.exit_confirmation().findChild<QLabel*>(QStringLiteral("JournalNote"));
+            QVERIFY(note);
+            QTRY_VERIFY(note->isVisible());
+            QVERIFY(
+                note->text().startsWith(QStringLiteral("Ещё не сохранено записей журнала: 2.")));
+            QTest::mouseClick(
+                app.exit_confirmation().findChild<QPushButton*>(QStringLiteral("Command1")),
+                Qt::LeftButton);
+            QCOMPARE(ended.count(), 1);
+        }
+        QVERIFY(std::filesystem::exists(folder_ / "fallback.sqlite"));
+        std::filesystem::remove(folder_ / "blocked");
+        {
+            journal::Recorder next(journal::load_config());
+            next.start({"tensiq", "ПЕТРОВ", "P1=1", ""});
+        }
+        journal::Store store(journal::Dialect::sqlite, file);
+        const journal::RunList list =
+            journal::list_runs(store, journal::RunFilter{"", "КАРАНДАШ", "", ""});
+        QVERIFY(!list.failure);
+        QCOMPARE(list.runs.size(), std::size_t{1});
+        QCOMPARE(list.runs.front().steps, 1);
+        QVERIFY(list.runs.front().end);
+        QCOMPARE(list.runs.front().end->outcome, std::string("left"));
+        QCOMPARE(list.runs.front().end->detail,
+                 std::string("оставлен на вопросе 1, ошибок всего 1 (на этом вопросе 1)"));
     }
 
     void journalOffSaysSolvedAlone() {

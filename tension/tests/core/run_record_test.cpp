@@ -27,6 +27,13 @@ TEST(ClosingText, SaysSavedOnlyWhenTheRecordIsSaved) {
     EXPECT_EQ(closing_text({SavingState::failed, "на диске нет места"}),
               "Задача решена.\nРезультаты сохранить не удалось: на диске нет места. "
               "Попытка будет повторена.");
+    EXPECT_EQ(closing_text({SavingState::kept, ""}),
+              "Задача решена.\nРезультаты сохранены на этом компьютере и будут отправлены на "
+              "сервер, когда он ответит.");
+    // A further notice comes on a line of its own, and never with the journal off.
+    EXPECT_EQ(closing_text({SavingState::saved, "", "Файл журнала был повреждён."}),
+              "Ваши данные успешно сохранены. Задача решена.\nФайл журнала был повреждён.");
+    EXPECT_EQ(closing_text({SavingState::off, "", "x"}), "Задача решена.");
 }
 
 TEST(ClosingText, FollowsTheSavingWhileItIsShownAndOnlyThen) {
@@ -87,23 +94,11 @@ TEST(RunRecord, SubmissionsAndOutcomesAreWhatTheJournalRecords) {
 namespace tensiq {
 namespace {
 
-TEST(SavingTracker, SavedOnlyOnceTheEndIsStoredAndSavedAgainAfterARetry) {
-    SavingTracker tracker;
-    EXPECT_EQ(tracker.on_report(true, false, "").state, SavingState::saving);
-    const Saving failed = tracker.on_report(false, false, "на диске нет места");
-    EXPECT_EQ(failed.state, SavingState::failed);
-    EXPECT_EQ(failed.reason, "на диске нет места");
-    EXPECT_EQ(tracker.on_report(true, false, "").state, SavingState::saving);  // the retry took it
-    EXPECT_EQ(tracker.on_report(true, true, "").state, SavingState::saved);
-    // A step after the end fails and is then taken: the record is whole again.
-    EXPECT_EQ(tracker.on_report(false, false, "x").state, SavingState::failed);
-    EXPECT_EQ(tracker.on_report(true, false, "").state, SavingState::saved);
-}
-
 TEST(RunRecord, TextsOfTheRecord) {
     const BarScheme scheme{10, 25, -30, -32, 24, 0, 0.5f, 2.3f, 1.5f};
     EXPECT_EQ(scheme_text(scheme), "P1=10 P2=25 P3=-30 q1=-32 q2=24 q3=0 L1=0.5 L2=2.3 L3=1.5");
-    EXPECT_EQ(outcome_detail({RunEndKind::left, 12, 3}), "оставлен на вопросе 12, ошибок 3");
+    EXPECT_EQ(outcome_detail({RunEndKind::left, 12, 3, 7}),
+              "оставлен на вопросе 12, ошибок всего 7 (на этом вопросе 3)");
     EXPECT_EQ(outcome_detail({RunEndKind::failed, 4, 5}), "окончен пятой ошибкой на вопросе 4");
     EXPECT_EQ(outcome_word(RunEndKind::solved), "solved");
     EXPECT_EQ(submission_result({3, "x", false, 2}), "Неправильно. Введите ещё раз (ошибок 2)");
