@@ -1,7 +1,9 @@
 #include "epyura_app.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QTimer>
 #include <array>
 
 #include "qt_text.h"
@@ -24,6 +26,7 @@ journal::Verdict journal_verdict(Verdict verdict) {
 }  // namespace
 
 EpyuraApp::EpyuraApp() {
+    rules_.installEventFilter(this);
     connect(&rules_, &RulesScreen::go_to_test_clicked, this, [this] {
         run_.go_to_test();
         show_current_screen();
@@ -33,30 +36,51 @@ EpyuraApp::EpyuraApp() {
         show_current_screen();
     });
     connect(&rules_, &ScreenWindow::close_requested, &rules_, &RulesScreen::leave_clicked);
+}
 
-    connect(&confirm_, &ExitConfirmation::yes_clicked, this, [this] {
+bool EpyuraApp::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &rules_ && event->type() == QEvent::Paint) {
+        rules_.removeEventFilter(this);
+        // Once the paint in progress is on the display.
+        QTimer::singleShot(0, this, [this] { recorder(); });
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+ExitConfirmation& EpyuraApp::exit_confirmation() {
+    if (confirm_) return *confirm_;
+    confirm_ = std::make_unique<ExitConfirmation>();
+    connect(confirm_.get(), &ExitConfirmation::yes_clicked, this, [this] {
         run_.confirm_exit();
         show_current_screen();
     });
-    connect(&confirm_, &ExitConfirmation::no_clicked, this, [this] {
+    connect(confirm_.get(), &ExitConfirmation::no_clicked, this, [this] {
         run_.cancel_exit();
         show_current_screen();
     });
-    connect(&confirm_, &ScreenWindow::close_requested, &confirm_, &ExitConfirmation::no_clicked);
+    connect(confirm_.get(), &ScreenWindow::close_requested, confirm_.get(),
+            &ExitConfirmation::no_clicked);
+    return *confirm_;
+}
 
-    exercise_.render(run_, false);
-    connect(&exercise_, &ScreenWindow::close_requested, &exercise_, &ExerciseWindow::exit_clicked);
-    connect(&exercise_, &ExerciseWindow::exit_clicked, this, [this] {
+ExerciseWindow& EpyuraApp::exercise_window() {
+    if (exercise_) return *exercise_;
+    recorder();  // the exercise screen shows how saving goes
+    exercise_ = std::make_unique<ExerciseWindow>();
+    ExerciseWindow* window = exercise_.get();
+    window->render(run_, false);
+    connect(window, &ScreenWindow::close_requested, window, &ExerciseWindow::exit_clicked);
+    connect(window, &ExerciseWindow::exit_clicked, this, [this] {
         run_.ask_exit();
         show_current_screen();
     });
-    connect(&exercise_, &ExerciseWindow::surname_entered, this, [this](const QString& text) {
+    connect(window, &ExerciseWindow::surname_entered, this, [this](const QString& text) {
         if (run_.enter_surname(host::utf8_text(text))) {
             recorder().start({"epyura", run_.surname(), variant_text(*run_.variant()), ""});
         }
-        exercise_.render(run_, true);
+        exercise_->render(run_, true);
     });
-    connect(&exercise_, &ExerciseWindow::answer_submitted, this, [this](const QString& text) {
+    connect(window, &ExerciseWindow::answer_submitted, this, [this](const QString& text) {
         if (!run_.submit_answer(host::utf8_text(text))) return;
         const Submission& s = *run_.last_submission();
         recorder().step(
@@ -66,6 +90,7 @@ EpyuraApp::EpyuraApp() {
         if (run_.stage() == Stage::solved || run_.stage() == Stage::failed) record_end();
         after_answer();
     });
+    return *exercise_;
 }
 
 EpyuraApp::~EpyuraApp() = default;
@@ -100,7 +125,7 @@ void EpyuraApp::take_saving(const journal::Saving& saving) {
             break;
     }
     run_.set_saving(shown);
-    exercise_.render(run_, false);
+    if (exercise_) exercise_->render(run_, false);
 }
 
 void EpyuraApp::record_end() {
@@ -108,15 +133,14 @@ void EpyuraApp::record_end() {
 }
 
 void EpyuraApp::start() {
-    recorder();
     show_current_screen();
 }
 
 void EpyuraApp::after_answer() {
-    exercise_.render(run_, true);
+    exercise_->render(run_, true);
     if (run_.stage() != Stage::failed) return;
     QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
-                    host::qt_text(kFifthErrorMessage), QMessageBox::Ok, &exercise_);
+                    host::qt_text(kFifthErrorMessage), QMessageBox::Ok, exercise_.get());
     box.setObjectName(QStringLiteral("failureMessage"));
     emit failure_message_shown();
     box.exec();
@@ -134,14 +158,16 @@ void EpyuraApp::show_current_screen() {
         emit ended();
         return;
     }
+    // Show the next screen before hiding the others, so that one is always up.
     ScreenWindow* shown = &rules_;
-    if (screen == Screen::exercise) shown = &exercise_;
-    if (screen == Screen::confirm) shown = &confirm_;
+    if (screen == Screen::exercise) shown = &exercise_window();
+    if (screen == Screen::confirm) shown = &exit_confirmation();
     shown->show_screen();
-    for (ScreenWindow* other : std::array<ScreenWindow*, 3>{&rules_, &exercise_, &confirm_}) {
-        if (other != shown) other->hide();
+    for (ScreenWindow* other :
+         std::array<ScreenWindow*, 3>{&rules_, exercise_.get(), confirm_.get()}) {
+        if (other != nullptr && other != shown) other->hide();
     }
-    if (screen == Screen::exercise) exercise_.input_field()->setFocus();
+    if (screen == Screen::exercise) exercise_->input_field()->setFocus();
 }
 
 }  // namespace epyura::app

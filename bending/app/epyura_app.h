@@ -23,13 +23,17 @@ class EpyuraApp : public QObject {
 
     const ExerciseRun& run() const { return run_; }
     RulesScreen& rules_screen() { return rules_; }
-    ExerciseWindow& exercise_window() { return exercise_; }
-    ExitConfirmation& exit_confirmation() { return confirm_; }
+    // Built when first needed, so that the rules screen comes up without waiting for them.
+    ExerciseWindow& exercise_window();
+    ExitConfirmation& exit_confirmation();
 
   signals:
     void ended();
     // The fifth error: the message box is about to open (the screen tests close it).
     void failure_message_shown();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void show_current_screen();
@@ -39,10 +43,12 @@ class EpyuraApp : public QObject {
     void record_end();
 
     ExerciseRun run_;
+    // Opened once the rules screen is painted (or when the test begins, if that
+    // comes first): its configuration and thread are not needed before.
     std::unique_ptr<journal::Recorder> journal_;
     RulesScreen rules_;
-    ExerciseWindow exercise_;
-    ExitConfirmation confirm_;
+    std::unique_ptr<ExerciseWindow> exercise_;
+    std::unique_ptr<ExitConfirmation> confirm_;
     bool ended_ = false;
 };
 

@@ -4,6 +4,7 @@
 #include <QStyleFactory>
 
 #include "epyura_app.h"
+#include "font_warm_up.h"
 #include "screen_design.h"
 #include "screen_scale.h"
 
@@ -19,9 +20,13 @@ void set_up_application() {
 }
 
 int run_program(int argc, char** argv, const std::function<void(EpyuraApp&)>& before_start) {
+    // Before the application: the fonts load while it connects to the display.
+    const host::FontWarmUp fonts;
     QApplication application(argc, argv);
     set_up_application();
     host::scale_design_to_screen(QSize(kDesignWidth, kDesignHeight));
+    // While the screens are built.
+    const host::FontDatabaseWarmUp font_database;
     EpyuraApp app;
     QObject::connect(&app, &EpyuraApp::ended, &application, [] { QCoreApplication::exit(0); });
     if (before_start) before_start(app);

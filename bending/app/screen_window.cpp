@@ -14,6 +14,9 @@ QFont design_font(int points, bool bold) {
     QFont font(QStringLiteral("Liberation Sans"));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
+    // The faces' own hinting onto whole pixels: it also spares the automatic
+    // hinter's analysis of every face and size at the first text painted.
+    font.setHintingPreference(QFont::PreferFullHinting);
     font.setBold(bold);
     return font;
 }
