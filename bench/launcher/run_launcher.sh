@@ -8,7 +8,7 @@ set -euo pipefail
 velmora=$1 minimal=$2 viewer=$3 pages=$4
 runs=${RUNS:-20}
 if [ -z "${VIEWER_RUNS_ONLY:-}" ]; then
-    bash "$(dirname "$0")/../minimal_qt/compare_startup.sh" velmora "$velmora" "$minimal" 1.30
+    bash "$(dirname "$0")/../minimal_qt/compare_startup.sh" velmora "$velmora" "$minimal" 1.05 --with-text
 fi
 
 # The viewer's runs need a display of their own when there is none.
