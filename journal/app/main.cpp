@@ -17,6 +17,7 @@ const char* const kHelp =
     "\n"
     "Options:\n"
     "  --database FILE   read this SQLite journal\n"
+    "  --group GROUP     открыть страницу группы GROUP из списков\n"
     "  --server STRING   read this PostgreSQL server (a libpq connection string;\n"
     "                    the password comes from ~/.pgpass or PGPASSWORD)\n"
     "  --help            show this help and exit\n"
@@ -28,7 +29,7 @@ const char* const kHelp =
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string database, server;
+    std::string database, server, group;
     for (int i = 1; i < argc; ++i) {
         const std::string word = argv[i];
         if (word == "--help" || word == "-h") {
@@ -39,8 +40,8 @@ int main(int argc, char** argv) {
             std::cout << "course-journal-view " SUITE_VERSION "\n";
             return 0;
         }
-        if ((word == "--database" || word == "--server") && i + 1 < argc) {
-            (word == "--database" ? database : server) = argv[++i];
+        if ((word == "--database" || word == "--server" || word == "--group") && i + 1 < argc) {
+            (word == "--database" ? database : word == "--server" ? server : group) = argv[++i];
             continue;
         }
         std::cerr << "course-journal-view: unknown or incomplete option " << word
@@ -58,5 +59,6 @@ int main(int argc, char** argv) {
     journal::app::JournalWindow window(source);
     window.show();
     window.reload();
+    if (!group.empty()) window.show_group(QString::fromStdString(group));
     return QApplication::exec();
 }
