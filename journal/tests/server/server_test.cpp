@@ -99,7 +99,7 @@ TEST_F(ServerTest, TheStudentRoleMayOnlyInsert) {
     char buffer[512];
     while (std::fgets(buffer, sizeof buffer, tool) != nullptr) said += buffer;
     EXPECT_NE(::pclose(tool), 0);
-    EXPECT_NE(said.find("read with a teacher's login"), std::string::npos) << said;
+    EXPECT_NE(said.find("под входом преподавателя"), std::string::npos) << said;
 
     const std::vector<const char*> refused = {
         "SELECT * FROM runs",
