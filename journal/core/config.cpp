@@ -253,9 +253,11 @@ Config load_config() {
             apply_config_text(*text, config);
         } else if (std::holds_alternative<host::FileTooLarge>(
                        std::get<host::FileFault>(contents))) {
-            config.warnings.push_back(file.string() + ": больше 64 КиБ; действуют значения по умолчанию");
+            config.warnings.push_back(file.string() +
+                                      ": больше 64 КиБ; действуют значения по умолчанию");
         } else {
-            config.warnings.push_back(file.string() + ": не читается; действуют значения по умолчанию");
+            config.warnings.push_back(file.string() +
+                                      ": не читается; действуют значения по умолчанию");
         }
     }
     if (const std::string value = environment(kEnabledEnv); !value.empty()) {

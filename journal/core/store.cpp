@@ -191,9 +191,9 @@ std::optional<Failure> Store::open_sqlite_read(const std::string& file) {
     const int version = query.value(0).toInt();
     query.finish();
     if (version < 1 || version > kSchemaVersion) {
-        return Failure{FailureKind::schema,
-                       target_ + ": журнал версии " + std::to_string(version) +
-                           ", программа читает версии с 1 по " + std::to_string(kSchemaVersion)};
+        return Failure{FailureKind::schema, target_ + ": журнал версии " + std::to_string(version) +
+                                                ", программа читает версии с 1 по " +
+                                                std::to_string(kSchemaVersion)};
     }
     if (!query.exec(QStringLiteral("SELECT 1 FROM runs, steps, run_ends LIMIT 0"))) {
         return Failure{FailureKind::not_journal, target_ + ": это не журнал результатов"};
@@ -322,7 +322,8 @@ std::optional<Failure> Store::open_sqlite_once() {
 std::optional<Failure> Store::open_server(bool reading) {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connection_name_);
     if (!db.isValid()) {
-        return Failure{FailureKind::other, "нет драйвера PostgreSQL для Qt (пакет libqt6sql6-psql)"};
+        return Failure{FailureKind::other,
+                       "нет драйвера PostgreSQL для Qt (пакет libqt6sql6-psql)"};
     }
     // The whole libpq string goes through as the driver's options.
     db.setConnectOptions(text(target_));
