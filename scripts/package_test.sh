@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Builds both Debian packages, checks them (contents, menu entry, AppStream data,
 # lintian), installs them on this machine, starts the installed launcher on a
-# private X server and the teacher's tool from the PATH, then removes them and
-# checks that nothing of theirs is left in /usr. Needs root (or sudo): it installs
-# into the system, so it refuses to run where the packages are installed already
-# (on CI, where CI=true, it removes them first).
+# private X server and from it each topic's program, and the teacher's tool from the
+# PATH, then removes them and checks that nothing of theirs is left in /usr. Needs root
+# (or sudo): it installs into the system, so it refuses to run where the packages are
+# installed already (on CI, where CI=true, it removes them first).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -112,7 +112,7 @@ for tool in $teacher_tools; do
   [ -s "/usr/share/man/man1/$tool.1.gz" ] || fail "$tool has no manual page"
 done
 
-step "the installed launcher shows its window and starts an exercise from its tree"
+step "the installed launcher shows its window and starts every topic's program from its tree"
 Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 100); do
@@ -124,35 +124,67 @@ DISPLAY=":$(cat "$work/display")"
 export DISPLAY
 mkdir -p "$work/home" "$work/runtime"
 chmod 700 "$work/runtime"
-HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb \
+# The design at its own size, so that the clicks below can be computed from it.
+HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb MECHANICS_COURSE_SCALE=1 \
   /usr/bin/velmora >"$work/velmora.log" 2>&1 &
 velmora_pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$velmora_pid" 2>/dev/null | head -1) ||
+# Window tools find the launcher by its title (WM_NAME).
+title="Сопротивление материалов"
+window=$(timeout 20 xdotool search --sync --onlyvisible --name "^$title\$" 2>/dev/null | head -1) ||
   true
-[ -n "$window" ] || { cat "$work/velmora.log"; fail "velmora showed no window"; }
+[ -n "$window" ] || { cat "$work/velmora.log"; fail "no window titled \"$title\""; }
+[ "$(xdotool getwindowpid "$window" 2>/dev/null)" = "$velmora_pid" ] ||
+  fail "the window titled \"$title\" is not velmora's"
 echo "velmora window $window"
-# The menu's frame (675 x 497 px) is centred on the 1280 x 800 screen: topic 1
-# lies at its top left, "Начать" at its top right.
+
+# The process whose program file is $1, once it runs (up to 10 s).
+running_from() {
+  for _ in $(seq 100); do
+    for proc in /proc/[0-9]*; do
+      if [ "$(readlink "$proc/exe" 2>/dev/null)" = "$1" ]; then
+        echo "${proc#/proc/}"
+        return 0
+      fi
+    done
+    sleep 0.1
+  done
+  return 1
+}
+
+# The menu's frame (675 x 497 px) is centred on the 1280 x 800 screen. The topic labels
+# lie in its "Список заданий" frame, one below the other (their middles below); "Начать"
+# is the first button on its right.
 frame_left=$(((1280 - 675) / 2))
 frame_top=$(((800 - 497) / 2))
 sleep 1 # the window is mapped; let it lay out its controls before the clicks
-xdotool mousemove $((frame_left + 100)) $((frame_top + 40)) click 1
-sleep 0.5
-xdotool mousemove $((frame_left + 616)) $((frame_top + 48)) click 1
-# The launcher found its tree through /usr/bin/velmora when the exercise runs from it.
-exercise_pid=
-for _ in $(seq 100); do
-  for proc in /proc/[0-9]*; do
-    if [ "$(readlink "$proc/exe" 2>/dev/null)" = "$tree/Prog/tq/tensiq" ]; then
-      exercise_pid=${proc#/proc/}
-    fi
+# topic number, the label's middle below the frame's top, the program started
+topics="1 47 Prog/tq/tensiq
+2 95 Prog/ellipsa
+3 141 Prog/inermo
+4 176 Prog/epyura
+5 210 Prog/progib
+6 244 Prog/buckra"
+while read -r topic label_y program; do
+  if [ ! -e "$tree/$program" ]; then
+    # The suite's own exercises of topics 2, 4 and 5 come as they are built.
+    echo "topic $topic: $tree/$program is not in this package, not tried"
+    continue
+  fi
+  xdotool mousemove $((frame_left + 100)) $((frame_top + label_y)) click 1
+  sleep 0.3
+  xdotool mousemove $((frame_left + 616)) $((frame_top + 48)) click 1
+  # The launcher found its tree through /usr/bin/velmora when the exercise runs from it.
+  exercise_pid=$(running_from "$tree/$program") ||
+    { cat "$work/velmora.log"; fail "topic $topic: velmora did not start $tree/$program"; }
+  echo "topic $topic: $program started from $tree (pid $exercise_pid)"
+  kill "$exercise_pid" 2>/dev/null || true
+  # Its window goes with it, and the menu is the top window again for the next click.
+  for _ in $(seq 100); do
+    [ -e "/proc/$exercise_pid" ] || break
+    sleep 0.1
   done
-  [ -n "$exercise_pid" ] && break
-  sleep 0.1
-done
-[ -n "$exercise_pid" ] || { cat "$work/velmora.log"; fail "velmora did not start $tree/Prog/tq/tensiq"; }
-echo "tensiq started from $tree/Prog/tq (pid $exercise_pid)"
-kill "$exercise_pid" 2>/dev/null || true
+  sleep 0.3
+done <<<"$topics"
 kill "$velmora_pid" 2>/dev/null || true
 wait "$velmora_pid" 2>/dev/null || true
 velmora_pid=

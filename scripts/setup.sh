@@ -19,6 +19,8 @@ packages=(
   fonts-liberation     # Liberation Sans and Serif: the TrueType faces the screens' "Arial" and "Times New Roman" resolve to
   libfontconfig-dev    # fontconfig: tensiq loads the font configuration ahead, while it connects to the display
   xvfb                 # an X server for the start-up benchmarks
+  qt6-wayland          # Qt's Wayland platform plugin: the programs in a Wayland session
+  weston               # a headless Wayland compositor for the programs' Wayland tests
   libqt6sql6-sqlite    # Qt SQL's SQLite driver: the results journal and its spool
   libqt6sql6-psql      # Qt SQL's PostgreSQL driver: a lab's shared journal
   libpq-dev            # libpq: parsing the journal's server connection string

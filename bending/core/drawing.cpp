@@ -113,16 +113,19 @@ Drawing beam_drawing(const Variant& v) {
     for (const PointForce& f : beam.forces) {
         const double x = x_of(beam, f.z);
         const bool up = f.value > 0;
-        // A force down points at the beam's top from above; one up leaves its bottom downwards...
-        // upwards from below.
+        // A force down comes onto the beam's top from above; one up onto its bottom from below.
         if (up) {
             arrow(d, {x, kBeamY + 36}, {x, kBeamY + 5}, Ink::load);
         } else {
             arrow(d, {x, kBeamY - 46}, {x, kBeamY - 5}, Ink::load);
         }
         const double label_y = up ? kBeamY + 30 : kBeamY - 40;
-        d.captions.push_back(
-            {{x + 4, label_y}, "F = " + value_text(v.force) + " кН", Anchor::left, true});
+        // Near the right edge the name stands left of the arrow.
+        const bool at_right = x > kDrawingWidth - 110;
+        d.captions.push_back({{at_right ? x - 4 : x + 4, label_y},
+                              "F = " + value_text(v.force) + " кН",
+                              at_right ? Anchor::right : Anchor::left,
+                              true});
     }
     for (const Couple& c : beam.couples) {
         const double x = x_of(beam, c.z);
@@ -138,8 +141,12 @@ Drawing beam_drawing(const Variant& v) {
         const Point before = clockwise ? arc[1] : arc[arc.size() - 2];
         d.outlines.push_back(arc);
         arrow(d, before, tip, Ink::load);
-        d.captions.push_back(
-            {{x + 16, kBeamY - 18}, "M = " + value_text(v.couple) + " кН·м", Anchor::left, true});
+        // Under the beam, clear of the load's arrows above it.
+        const bool at_right = x > kDrawingWidth - 130;
+        d.captions.push_back({{at_right ? x - 16 : x + 16, kBeamY + 24},
+                              "M = " + value_text(v.couple) + " кН·м",
+                              at_right ? Anchor::right : Anchor::left,
+                              true});
     }
     d.captions.push_back({{x1 + 6, kBeamY}, "z", Anchor::left});
     return d;
@@ -176,7 +183,8 @@ Drawing diagrams_drawing(const Variant& v, const Solution& s, const Results& res
         const double xb = x_of(beam, sec.to);
         // One diagram of one section: its curve, the hatching to the axis, the
         // sign inside, the values at the ends.
-        auto draw = [&](double axis, auto value_at, auto y_of, double start, double end) {
+        auto draw = [&](double axis, auto value_at, auto y_of, double start, double end,
+                        bool write_start) {
             std::vector<Point> curve;
             curve.push_back({xa, axis});
             const int steps = sec.intensity != 0 ? 24 : 1;
@@ -197,21 +205,27 @@ Drawing diagrams_drawing(const Variant& v, const Solution& s, const Results& res
             for (int k = 0; k <= 10; ++k)
                 mean += value_at(sec.from + (sec.to - sec.from) * k / 10, k == 0, k == 10);
             if (std::abs(mean) > 1e-9) {
-                d.captions.push_back({{(xa + xb) / 2, mean > 0 ? axis + 10 : axis - 10},
+                d.captions.push_back({{(xa + xb) / 2, mean > 0 ? axis - 12 : axis + 12},
                                       mean > 0 ? "+" : "−",
                                       Anchor::centre,
                                       true});
             }
             const double ya = y_of(start);
             const double yb = y_of(end);
-            d.captions.push_back({{xa + 2, start >= 0 ? ya - 2 : ya + 2},
-                                  signed_value(start),
-                                  start >= 0 ? Anchor::above : Anchor::below});
+            // Where the diagram goes on without a jump its value is written once.
+            if (write_start) {
+                d.captions.push_back({{xa + 2, start >= 0 ? ya - 2 : ya + 2},
+                                      signed_value(start),
+                                      start >= 0 ? Anchor::above : Anchor::below});
+            }
             d.captions.push_back({{xb - 2, end >= 0 ? yb - 2 : yb + 2},
                                   signed_value(end),
                                   end >= 0 ? Anchor::above : Anchor::below});
         };
         const Reactions& r = s.reactions;
+        const SectionSolution* before = i > 0 ? &s.sections[i - 1] : nullptr;
+        const bool shear_jumps = !before || std::abs(before->end.shear - sec.start.shear) > 1e-9;
+        const bool moment_jumps = !before || std::abs(before->end.moment - sec.start.moment) > 1e-9;
         if (cells.shear_start && cells.shear_end) {
             draw(
                 kShearAxisY,
@@ -220,7 +234,8 @@ Drawing diagrams_drawing(const Variant& v, const Solution& s, const Results& res
                     if (last) return sec.end.shear;
                     return internal_forces(beam, r, z, Side::left).shear;
                 },
-                [&](double q) { return shear_y(s, q); }, sec.start.shear, sec.end.shear);
+                [&](double q) { return shear_y(s, q); }, sec.start.shear, sec.end.shear,
+                shear_jumps);
         }
         if (cells.moment_start && cells.moment_end) {
             draw(
@@ -230,7 +245,8 @@ Drawing diagrams_drawing(const Variant& v, const Solution& s, const Results& res
                     if (last) return sec.end.moment;
                     return internal_forces(beam, r, z, Side::left).moment;
                 },
-                [&](double m) { return moment_y(s, m); }, sec.start.moment, sec.end.moment);
+                [&](double m) { return moment_y(s, m); }, sec.start.moment, sec.end.moment,
+                moment_jumps);
         }
         if (cells.zero_shear) {
             const double x = x_of(beam, *cells.zero_shear);

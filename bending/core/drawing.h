@@ -14,7 +14,7 @@ namespace epyura {
 inline constexpr double kDrawingWidth = 560;
 inline constexpr double kDrawingHeight = 330;
 inline constexpr double kBeamLeft = 56;
-inline constexpr double kBeamRight = 520;
+inline constexpr double kBeamRight = 500;
 inline constexpr double kBeamY = 52;            // the beam's axis
 inline constexpr double kShearAxisY = 162;      // Qy = 0
 inline constexpr double kMomentAxisY = 272;     // Mz = 0

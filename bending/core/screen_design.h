@@ -59,9 +59,9 @@ inline constexpr Place kMessage{8, 8, 784, 46};
 inline constexpr ScreenText kInputCaption{
     "inputCaption", " Поле для ввода", {8, 58, 140, 14}, {9, true, true, false}};
 inline constexpr Place kInput{8, 74, 560, 30};
-inline constexpr ScreenButton kSurnameButton{"enterSurname", "Ввести фамилию", {576, 74, 150, 30}};
+inline constexpr ScreenButton kSurnameButton{"enterSurname", "Ввести фамилию", {576, 74, 208, 30}};
 inline constexpr ScreenButton kAnswerButton{
-    "enterAnswer", "Для ввода нажмите Enter", {576, 74, 150, 30}};
+    "enterAnswer", "Для ввода нажмите Enter", {576, 74, 208, 30}};
 inline constexpr Place kDrawing{8, 112, 560, 330};
 inline constexpr Place kTable{8, 448, 560, 146};
 inline constexpr ScreenText kQuestionCaption{
@@ -72,8 +72,8 @@ inline constexpr ScreenText kErrorCaption{
 inline constexpr Place kErrorCount{584, 176, 60, 36};
 inline constexpr ScreenText kResultCaption{
     "resultCaption", "РЕЗУЛЬТАТ :", {584, 222, 200, 18}, {10, true, true, false}};
-inline constexpr Place kVerdict{584, 242, 208, 30};
-inline constexpr Place kRemark{584, 278, 208, 150};
+inline constexpr Place kVerdict{584, 242, 208, 40};
+inline constexpr Place kRemark{584, 288, 208, 140};
 inline constexpr Place kSurname{584, 440, 208, 24};
 inline constexpr ScreenButton kExitButton{"exit", "Выход", {688, 548, 104, 36}};
 }  // namespace exercise

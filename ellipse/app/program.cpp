@@ -4,11 +4,14 @@
 #include <QStyleFactory>
 
 #include "ellipsa_app.h"
+#include "font_warm_up.h"
 #include "screen_scale.h"
 
 namespace ellipsa::app {
 
 int run_program(int argc, char** argv, const std::function<void(EllipsaApp&)>& before_start) {
+    // Before the application: the fonts load while it connects to the display.
+    const host::FontWarmUp fonts;
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ellipsa"));
     QApplication::setApplicationDisplayName(QStringLiteral("ellipsa"));
@@ -17,6 +20,8 @@ int run_program(int argc, char** argv, const std::function<void(EllipsaApp&)>& b
     }
     QApplication::setQuitOnLastWindowClosed(false);
     host::scale_design_to_screen(QSize(kDesignWidth, kDesignHeight));
+    // While the screens are built.
+    const host::FontDatabaseWarmUp font_database;
     EllipsaApp app;
     QObject::connect(&app, &EllipsaApp::ended, &application, [] { QCoreApplication::exit(0); });
     if (before_start) before_start(app);

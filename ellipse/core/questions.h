@@ -68,8 +68,9 @@ double tolerance(const Question& q, const SectionProperties& p);
 // part taken of the target).
 bool within(const Question& q, double value, double target, const SectionProperties& p);
 
-// The value a slip gives for this section and question; nullopt where it does
-// not apply (a part left out of a one-part sum, no turned profile).
+// The value a slip gives for this section and question (the first part's, for a
+// part left out, which gives one value a part); nullopt where it does not apply
+// (no turned profile, a minor-axis angle where Jz > Jy).
 std::optional<double> slip_value(Slip slip, const Question& q, const Section& section,
                                  const SectionProperties& p);
 

@@ -295,6 +295,10 @@ std::optional<int> letter_row(char32_t letter) {
 }
 
 std::optional<Task> choose_task(std::string_view surname_utf8) {
+    // Blanks around the surname are a slip of the keyboard, not part of the name.
+    const std::size_t first = surname_utf8.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return std::nullopt;
+    surname_utf8 = surname_utf8.substr(first, surname_utf8.find_last_not_of(" \t") - first + 1);
     const std::vector<char32_t> characters = host::decode_utf8(surname_utf8, kKeyLength);
     if (characters.empty()) return std::nullopt;
     Rows rows{};

@@ -66,9 +66,9 @@ std::optional<int> letter_row(char32_t letter);
 
 inline constexpr std::string_view kSurnameRefusal = "Фамилия введена неправильно";
 
-// The key from the surname (a short one repeated from its start, a long one cut)
-// and the task; nullopt for an empty surname or any character that is not a
-// capital Russian letter.
+// The key from the surname (blanks around it left out, a short one repeated from
+// its start, a long one cut) and the task; nullopt for an empty surname or any
+// character of the key that is not a capital Russian letter.
 std::optional<Task> choose_task(std::string_view surname_utf8);
 
 // "уголок из двух листов: лист 2×12, лист 8×2" (mirrored: "…, зеркально").

@@ -7,11 +7,31 @@
 
 namespace journal::cli {
 
+<<<<<<< HEAD
 enum class Command { list, show, verify, export_runs, export_steps, config, help, version };
+=======
+enum class Command {
+    list,
+    show,
+    export_runs,
+    export_steps,
+    config,
+    help,
+    version,
+    // The teacher's view of a class (class_arguments.h).
+    roster_import,
+    roster_list,
+    roster_remove,
+    progress,
+    questions,
+    report,
+};
+>>>>>>> main
 
 struct Arguments {
     Command command = Command::list;
     RunFilter filter;
+<<<<<<< HEAD
     std::string run_id;                // show, export-steps
     std::vector<std::string> run_ids;  // verify
     bool all_runs = false;             // verify --all: every run the filter lets through
@@ -19,6 +39,15 @@ struct Arguments {
     std::string database;              // --database
     std::string server;                // --server
     bool own_roles = false;            // --own-roles: each student logs in with a role of their own
+=======
+    std::string run_id;    // show, export-steps
+    std::string output;    // export: the CSV file; empty: standard output
+    std::string database;  // --database
+    std::string server;    // --server
+    std::string group;     // --group
+    bool csv = false;      // --csv: CSV on standard output
+    std::string surname;   // roster remove: the student; empty: the whole group
+>>>>>>> main
 };
 
 // The arguments after the program's name; `error` is set on a wrong one.

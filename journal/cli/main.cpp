@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "arguments.h"
+#include "class_commands.h"
 #include "csv_export.h"
 #include "forwarding.h"
 #include "journal_source.h"
@@ -103,6 +104,10 @@ int main(int argc, char** argv) {
     }
     if (!problem.empty() || source.target.empty()) {
         return fail("строку подключения к серверу нельзя использовать: " + problem, 2);
+    }
+
+    if (arguments.command >= Command::roster_import) {
+        return cli::run_class_command(arguments, source, std::cout, std::cerr);
     }
 
     Store store(source.dialect, source.target);

@@ -60,4 +60,15 @@ std::string steps_csv(const RunDetails& run) {
     return out;
 }
 
+void append_csv_line(std::string& out, const std::vector<std::string>& fields) {
+    bool first = true;
+    for (const std::string& field : fields) {
+        if (!first) out += ',';
+        first = false;
+        add_line(out, {field});
+        out.resize(out.size() - 2);  // the line goes on
+    }
+    out += "\r\n";
+}
+
 }  // namespace journal

@@ -19,7 +19,7 @@ struct Migration {
 };
 
 // Each version's statements; a new version appends a migration, never edits one.
-const std::array<Migration, 2> kSqliteMigrations = {{
+const std::array<Migration, 3> kSqliteMigrations = {{
     {1,
      {
          "CREATE TABLE runs ("
@@ -58,6 +58,20 @@ const std::array<Migration, 2> kSqliteMigrations = {{
          "ALTER TABLE run_ends ADD COLUMN arrived_at TEXT",
          "ALTER TABLE run_ends ADD COLUMN inserted_by TEXT",
          "ALTER TABLE run_ends ADD COLUMN client_addr TEXT",
+     }},
+    // The teacher's class lists, and what the class statistics look runs up by.
+    {3,
+     {
+         "CREATE TABLE roster ("
+         " group_name TEXT NOT NULL,"
+         " surname TEXT NOT NULL,"
+         " given_name TEXT NOT NULL,"
+         " login TEXT NOT NULL,"
+         " surname_key TEXT NOT NULL,"
+         " given_key TEXT NOT NULL,"
+         " PRIMARY KEY (group_name, surname_key, given_key))",
+         "CREATE INDEX runs_by_surname ON runs (surname, login)",
+         "CREATE INDEX runs_by_program ON runs (program, started_at)",
      }},
 }};
 

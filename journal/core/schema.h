@@ -15,7 +15,8 @@ namespace journal {
 //   2  runs.replay; on every table arrived_at, inserted_by and client_addr, which
 //      only the server fills (its trigger overrides whatever a client sends);
 //      the server bounds every text
-inline constexpr int kSchemaVersion = 2;
+//   3  the teacher's class lists (roster), and the indexes the class statistics use
+inline constexpr int kSchemaVersion = 3;
 
 // Brings a SQLite journal or spool up to kSchemaVersion, one transaction per
 // version. A journal of a newer version is left untouched and refused.

@@ -6,7 +6,8 @@
 --   course_journal_student  may insert runs, steps and ends, and read nothing
 --                           but the schema version: no reading, changing or
 --                           deleting of anyone's records;
---   course_journal_teacher  may read everything.
+--   course_journal_teacher  may read everything, and keep the class lists
+--                           (roster).
 -- Login roles are made members of one of these (course-journal-setup --student / --teacher).
 
 \set ON_ERROR_STOP on
@@ -93,6 +94,21 @@ BEGIN
         CREATE INDEX steps_by_arrival ON steps (arrived_at);
         UPDATE journal_schema SET version = 2;
     END IF;
+    IF current < 3 THEN
+        -- The teacher's class lists; students may neither read nor change them.
+        CREATE TABLE roster (
+            group_name text NOT NULL CHECK (length(group_name) <= 64),
+            surname text NOT NULL CHECK (length(surname) <= 64),
+            given_name text NOT NULL CHECK (length(given_name) <= 64),
+            login text NOT NULL CHECK (length(login) <= 64),
+            surname_key text NOT NULL,
+            given_key text NOT NULL,
+            PRIMARY KEY (group_name, surname_key, given_key)
+        );
+        CREATE INDEX runs_by_surname ON runs (surname, login);
+        CREATE INDEX runs_by_program ON runs (program, started_at);
+        UPDATE journal_schema SET version = 3;
+    END IF;
 END
 $$;
 
@@ -115,12 +131,13 @@ CREATE OR REPLACE TRIGGER run_ends_stamp BEFORE INSERT OR UPDATE ON run_ends
     FOR EACH ROW EXECUTE FUNCTION journal_stamp_row();
 
 -- Nothing for anyone but what is granted below.
-REVOKE ALL ON journal_schema, runs, steps, run_ends FROM PUBLIC;
+REVOKE ALL ON journal_schema, runs, steps, run_ends, roster FROM PUBLIC;
 REVOKE CREATE ON SCHEMA public FROM PUBLIC;
 
 GRANT USAGE ON SCHEMA public TO course_journal_student, course_journal_teacher;
 GRANT SELECT ON journal_schema TO course_journal_student, course_journal_teacher;
 GRANT INSERT ON runs, steps, run_ends TO course_journal_student;
 GRANT SELECT ON runs, steps, run_ends TO course_journal_teacher;
+GRANT SELECT, INSERT, DELETE ON roster TO course_journal_teacher;
 
 COMMIT;

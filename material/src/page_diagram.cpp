@@ -71,7 +71,7 @@ class Diagram {
             draw_command(c);
         }
         p.end();
-        return {image, std::move(labels_)};
+        return {image, std::move(labels_), std::move(strokes_), std::move(figures_)};
     }
 
   private:
@@ -142,8 +142,31 @@ class Diagram {
         double y = at.y();
         if (align & Qt::AlignTop) y += fm.ascent();
         if (align & Qt::AlignVCenter) y += fm.ascent() / 2 - 1;
+        // Standing on a line: the whole ink stays above it, a tail such as q's too.
+        if (align & Qt::AlignBottom) y -= std::max(0.0, fm.tightBoundingRect(text).bottom());
         painter_->drawText(QPointF(x, y), text);
         if (!text.isEmpty()) labels_.push_back({text, fm.tightBoundingRect(text).translated(x, y)});
+    }
+
+    void stroke(DiagramStroke::Kind kind, QPointF a, QPointF b) {
+        strokes_.push_back({kind, QLineF(a, b)});
+    }
+
+    // A dimension line from a to b with arrow heads at both ends and short extension
+    // marks across them.
+    void dimension_line(QPointF a, QPointF b) {
+        QPainter& p = *painter_;
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(Qt::NoBrush);
+        const QPointF mid = (a + b) / 2;
+        arrow(mid, a, 6);
+        arrow(mid, b, 6);
+        const QPointF d = b - a;
+        const double len = std::max(1e-6, std::hypot(d.x(), d.y()));
+        const QPointF across = QPointF(-d.y(), d.x()) / len * 5;
+        p.drawLine(a - across, a + across);
+        p.drawLine(b - across, b + across);
+        stroke(DiagramStroke::Kind::dimension, a, b);
     }
 
     void arrow(QPointF from, QPointF to, double head = 7) {
@@ -235,6 +258,7 @@ class Diagram {
             const double top = base() - 34, foot = base() - 4;
             p.setPen(QPen(QColor(0, 90, 200), 1.5));
             p.drawLine(QPointF(a, top), QPointF(b, top));
+            stroke(DiagramStroke::Kind::load, QPointF(a, top), QPointF(b, top));
             for (double x = a; x <= b + 0.5;
                  x += (b - a) / std::max(1.0, std::round((b - a) / 24))) {
                 if (down)
@@ -261,7 +285,29 @@ class Diagram {
             arrow(QPointF((a + b) / 2, y), QPointF(b, y), 6);
             p.drawLine(QPointF(a, y - 8), QPointF(a, y + 4));
             p.drawLine(QPointF(b, y - 8), QPointF(b, y + 4));
+            stroke(DiagramStroke::Kind::dimension, QPointF(a, y), QPointF(b, y));
             text_at(QPointF((a + b) / 2, y - 4), rest(c, 2), Qt::AlignBottom | Qt::AlignHCenter);
+        } else if (n == QLatin1String("hdim")) {
+            // hdim z0 z1 v text [dz]: a horizontal dimension line at height v, its text
+            // above it, dz along from the middle.
+            const double y = py(number(c, 2));
+            const QPointF a(px(number(c, 0)), y), b(px(number(c, 1)), y);
+            dimension_line(a, b);
+            const double dz = c.args.size() > 4 ? number(c, 4) : 0;
+            const double kx = (width_ - left_ - right_) / (z1_ - z0_);
+            p.setPen(Qt::black);
+            text_at(QPointF((a.x() + b.x()) / 2 + dz * kx, y - 4), word(c, 3),
+                    Qt::AlignBottom | Qt::AlignHCenter);
+        } else if (n == QLatin1String("vdim")) {
+            // vdim z v0 v1 text [dv]: a vertical dimension line at z, its text to the
+            // right, dv up from the middle.
+            const double x = px(number(c, 0));
+            const QPointF a(x, py(number(c, 1))), b(x, py(number(c, 2)));
+            dimension_line(a, b);
+            const double dv = c.args.size() > 4 ? number(c, 4) : 0;
+            p.setPen(Qt::black);
+            text_at(QPointF(x + 6, (a.y() + b.y()) / 2 - dv * scale_), word(c, 3),
+                    Qt::AlignVCenter);
         } else if (n == QLatin1String("rect")) {
             // rect z0 v0 z1 v1 [text]: a filled rectangle in the diagram's units.
             const QRectF r(QPointF(px(number(c, 0)), py(number(c, 1))),
@@ -269,6 +315,12 @@ class Diagram {
             p.setPen(QPen(QColor(20, 60, 160), 1.5));
             p.setBrush(QColor(170, 200, 240));
             p.drawRect(r.normalized());
+            const QRectF box = r.normalized();
+            figures_.push_back(box);
+            stroke(DiagramStroke::Kind::outline, box.topLeft(), box.topRight());
+            stroke(DiagramStroke::Kind::outline, box.topRight(), box.bottomRight());
+            stroke(DiagramStroke::Kind::outline, box.bottomRight(), box.bottomLeft());
+            stroke(DiagramStroke::Kind::outline, box.bottomLeft(), box.topLeft());
             p.setPen(Qt::black);
             if (c.args.size() > 4) {
                 text_at(r.normalized().center(), rest(c, 4), Qt::AlignVCenter | Qt::AlignHCenter);
@@ -280,6 +332,7 @@ class Diagram {
             const bool axis = n == QLatin1String("axis");
             p.setPen(QPen(axis ? QColor(0, 120, 0) : Qt::black, 1.2,
                           axis ? Qt::DashDotLine : Qt::SolidLine));
+            stroke(axis ? DiagramStroke::Kind::axis : DiagramStroke::Kind::dimension, a, b);
             if (axis) {
                 p.drawLine(a, b);
                 p.setPen(QPen(QColor(0, 120, 0), 1.2));
@@ -330,6 +383,8 @@ class Diagram {
     std::vector<Command> commands_;
     std::vector<Piece> pieces_;
     std::vector<DiagramLabel> labels_;
+    std::vector<DiagramStroke> strokes_;
+    std::vector<QRectF> figures_;
     int width_ = 0, height_ = 0;
     double z0_ = 0, z1_ = 1, scale_ = 1;
     double base_ = -1;  // the axis's distance from the top; the middle when not given

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QLineF>
 #include <QRectF>
 #include <QString>
 #include <vector>
@@ -13,9 +14,23 @@ struct DiagramLabel {
     QRectF box;
 };
 
+// A straight line of a drawing that texts must keep clear of, in the picture's pixels.
+struct DiagramStroke {
+    enum class Kind {
+        axis,       // an axis, dash-dotted
+        dimension,  // a dimension line or a measured distance
+        load,       // the top line of a distributed load
+        outline,    // an edge of a figure's rectangle
+    };
+    Kind kind;
+    QLineF line;
+};
+
 struct DiagramDrawing {
     QImage image;
-    std::vector<DiagramLabel> labels;  // in the order drawn
+    std::vector<DiagramLabel> labels;    // in the order drawn
+    std::vector<DiagramStroke> strokes;  // in the order drawn
+    std::vector<QRectF> figures;         // the rectangles of the figures
 };
 
 // Draws a loading scheme or a diagram of a quantity along a bar from a short

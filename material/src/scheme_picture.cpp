@@ -1,6 +1,7 @@
 #include "scheme_picture.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRectF>
@@ -78,10 +79,28 @@ void draw_arrow_head(QPainter& p, QPointF tip, QPointF from) {
     p.drawPolygon(head);
 }
 
+// Whether a straight line passes through the box (both are axis-parallel or the line
+// is short: the box is tested against the line's own bounding box, then by sampling).
+bool line_crosses(const QLineF& line, const QRectF& box) {
+    const QRectF span = QRectF(line.p1(), line.p2()).normalized().adjusted(-0.6, -0.6, 0.6, 0.6);
+    if (!span.intersects(box)) return false;
+    const double length = std::max(1.0, line.length());
+    for (double t = 0; t <= 1.0; t += 0.5 / length) {
+        if (box.contains(line.pointAt(t))) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 QImage draw_scheme(const SchemeVariant& variant, const VariableValues& vars, int width, int height,
                    int zoom) {
+    return draw_scheme_with_labels(variant, vars, width, height, zoom).image;
+}
+
+SchemeDrawing draw_scheme_with_labels(const SchemeVariant& variant, const VariableValues& vars,
+                                      int width, int height, int zoom) {
+    SchemeDrawing drawing;
     QImage image(width * zoom, height * zoom, QImage::Format_RGB32);
     image.fill(Qt::white);
 
@@ -134,40 +153,104 @@ QImage draw_scheme(const SchemeVariant& variant, const VariableValues& vars, int
     for (const auto& [group, path] : shapes) {
         p.setPen(QPen(kGroupOutline[group], 1.0));
         p.setBrush(kGroupFill[group]);
-        p.drawPath(transform.map(path));
+        const QPainterPath shown = transform.map(path);
+        p.drawPath(shown);
+        drawing.parts.push_back(shown);
     }
 
     // Central axes through the section's centroid.
     const QPointF c = to_px({section.centroid_x, section.centroid_y});
     p.setPen(QPen(kAxis, 1.0, Qt::DashDotLine));
-    p.drawLine(QPointF(4, c.y()), QPointF(width - 6, c.y()));
-    p.drawLine(QPointF(c.x(), legend - 2), QPointF(c.x(), height - footer - 2));
+    const QLineF x_axis(QPointF(4, c.y()), QPointF(width - 6, c.y()));
+    const QLineF y_axis(QPointF(c.x(), legend - 2), QPointF(c.x(), height - footer - 2));
+    p.drawLine(x_axis);
+    p.drawLine(y_axis);
+    drawing.lines = {x_axis, y_axis};
     p.setPen(kAxis);
     p.drawText(QPointF(width - 9, c.y() - 3), QStringLiteral("x"));
     p.drawText(QPointF(c.x() + 3, legend + 7), QStringLiteral("y"));
 
-    // Clearances.
+    // Clearances: their lines first, then their letters, each where it covers no part, no
+    // axis, no line and no other letter.
     p.setPen(QPen(kMark, 1.2));
     p.setBrush(kMark);
+    std::vector<std::pair<QLineF, QString>> mark_lines;
     for (const auto& m : marks) {
         const QPointF a = to_px(m.a), b = to_px(m.b);
         p.drawLine(a, b);
         draw_arrow_head(p, a, b);
         draw_arrow_head(p, b, a);
-        const QPointF mid = (a + b) / 2;
-        const bool horizontal = std::abs(a.x() - b.x()) >= std::abs(a.y() - b.y());
-        const QFontMetricsF fm(font);
-        const double w = fm.horizontalAdvance(m.name);
-        QPointF at =
-            horizontal ? QPointF(mid.x() - w / 2, mid.y() - 3) : QPointF(mid.x() + 3, mid.y() + 4);
-        at.setX(std::clamp(at.x(), 1.0, width - w - 1));
-        // A light backing keeps the letter readable over the parts.
+        mark_lines.emplace_back(QLineF(a, b), m.name);
+        drawing.lines.emplace_back(a, b);
+    }
+    const QFontMetricsF fm(font);
+    const QRectF picture(0, 0, width, height);
+    // How many things the box would cover: the picture's edge, the legend, a part, a line,
+    // a letter placed before.
+    const auto conflicts = [&](const QRectF& box) {
+        int count = (!picture.contains(box) || box.top() < legend) ? 1 : 0;
+        for (const QPainterPath& part : drawing.parts) count += part.intersects(box);
+        for (const QLineF& line : drawing.lines) count += line_crosses(line, box);
+        for (const auto& label : drawing.labels) count += label.box.intersects(box);
+        return count;
+    };
+    for (const auto& [line, name] : mark_lines) {
+        const double w = fm.horizontalAdvance(name);
+        const bool horizontal = std::abs(line.dx()) >= std::abs(line.dy());
+        // Beside the line, from its middle out to its ends, near it and a little apart, on
+        // either side; then beyond its ends. The first place that covers nothing is taken,
+        // else the one that covers least.
+        std::vector<QPointF> candidates;
+        for (const double gap : {3.0, 10.0}) {
+            for (const double t : {0.5, 0.4, 0.6, 0.3, 0.7, 0.2, 0.8, 0.1, 0.9}) {
+                const QPointF at = line.pointAt(t);
+                if (horizontal) {
+                    candidates.emplace_back(at.x() - w / 2, at.y() - gap);
+                    candidates.emplace_back(at.x() - w / 2, at.y() + gap + fm.ascent() - 2);
+                } else {
+                    candidates.emplace_back(at.x() + gap, at.y() + fm.ascent() / 2);
+                    candidates.emplace_back(at.x() - gap - w, at.y() + fm.ascent() / 2);
+                }
+            }
+        }
+        for (const double gap : {4.0, 12.0, 20.0}) {
+            for (const QPointF end : {line.p1(), line.p2()}) {
+                const QPointF away = end - line.center();
+                if (horizontal) {
+                    const double x = away.x() > 0 ? end.x() + gap : end.x() - gap - w;
+                    for (const double dy : {fm.ascent() / 2, -3.0, fm.ascent() + 2}) {
+                        candidates.emplace_back(x, end.y() + dy);
+                    }
+                } else {
+                    const double y = away.y() > 0 ? end.y() + gap + fm.ascent() : end.y() - gap;
+                    for (const double dx : {-w / 2, 3.0, -w - 3}) {
+                        candidates.emplace_back(end.x() + dx, y);
+                    }
+                }
+            }
+        }
+        const auto backing = [&](QPointF at) {
+            return QRectF(at.x() - 1, at.y() - fm.ascent() + 1, w + 2, fm.ascent());
+        };
+        QPointF chosen = candidates.front();
+        int least = conflicts(backing(chosen));
+        for (const QPointF& at : candidates) {
+            const int count = conflicts(backing(at));
+            if (count < least) {
+                least = count;
+                chosen = at;
+            }
+            if (least == 0) break;
+        }
+        chosen.setX(std::clamp(chosen.x(), 1.0, width - w - 1));
+        // A light backing keeps the letter readable where it must lie over something.
         p.save();
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(255, 255, 255, 200));
-        p.drawRect(QRectF(at.x() - 1, at.y() - fm.ascent() + 1, w + 2, fm.ascent()));
+        p.drawRect(backing(chosen));
         p.restore();
-        p.drawText(at, m.name);
+        p.drawText(chosen, name);
+        drawing.labels.push_back({name, backing(chosen)});
     }
 
     // Legend: which colour is which group.
@@ -184,7 +267,8 @@ QImage draw_scheme(const SchemeVariant& variant, const VariableValues& vars, int
                    QString::fromStdString(variant.given));
     }
     p.end();
-    return image;
+    drawing.image = image;
+    return drawing;
 }
 
 }  // namespace material

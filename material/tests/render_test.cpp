@@ -11,13 +11,18 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <stdexcept>
 
 #include "gif_writer.h"
 #include "page_diagram.h"
 #include "page_render.h"
+#include "profile_data.h"
+#include "scheme_picture.h"
+#include "scheme_table.h"
 
 namespace material {
 namespace {
@@ -135,6 +140,145 @@ TEST_F(Rendering, DiagramLabelsAreBoxesAroundTheirInk) {
         EXPECT_TRUE(has_ink(d.image, label.box)) << label.text.toStdString();
         EXPECT_GT(label.box.width(), 10);
     }
+}
+
+// Whether the segment passes through the rectangle (Liang-Barsky clipping).
+bool segment_enters(const QRectF& r, const QLineF& l) {
+    double t0 = 0, t1 = 1;
+    const double dx = l.dx(), dy = l.dy();
+    const double p[] = {-dx, dx, -dy, dy};
+    const double q[] = {l.x1() - r.left(), r.right() - l.x1(), l.y1() - r.top(),
+                        r.bottom() - l.y1()};
+    for (int i = 0; i < 4; ++i) {
+        if (std::abs(p[i]) < 1e-12) {
+            if (q[i] < 0) return false;
+        } else {
+            const double t = q[i] / p[i];
+            if (p[i] < 0) {
+                t0 = std::max(t0, t);
+            } else {
+                t1 = std::min(t1, t);
+            }
+        }
+    }
+    return t0 < t1;
+}
+
+TEST(DiagramGeometry, ASegmentEntersARectangleOnlyThroughIt) {
+    const QRectF r(10, 10, 20, 10);
+    struct Case {
+        QLineF line;
+        bool enters;
+    };
+    const Case cases[] = {
+        {QLineF(0, 15, 40, 15), true},   // across
+        {QLineF(15, 0, 15, 12), true},   // ends inside
+        {QLineF(0, 0, 40, 40), true},    // on a slant
+        {QLineF(0, 5, 40, 5), false},    // above
+        {QLineF(35, 0, 35, 30), false},  // to the right
+        {QLineF(0, 0, 9, 9), false},     // stops short
+    };
+    for (const Case& c : cases) EXPECT_EQ(segment_enters(r, c.line), c.enters);
+}
+
+const char* stroke_name(DiagramStroke::Kind kind) {
+    switch (kind) {
+        case DiagramStroke::Kind::axis:
+            return "an axis";
+        case DiagramStroke::Kind::dimension:
+            return "a dimension line";
+        case DiagramStroke::Kind::load:
+            return "a load's line";
+        case DiagramStroke::Kind::outline:
+            return "a figure's edge";
+    }
+    return "a line";
+}
+
+TEST_F(Rendering, CourseDiagramsKeepTheirTextsClearOfAxesAndDimensionLines) {
+    const QStringList files = listed(MATERIAL_DIAGRAMS);
+    for (const QString& file : files) {
+        const auto d = draw_diagram_with_labels(read_text(file));
+        const std::string name = QFileInfo(file).fileName().toStdString();
+        for (const auto& label : d.labels) {
+            // Half a pixel around the ink: a line that touches a letter runs through it.
+            const QRectF ink = label.box.adjusted(-0.5, -0.5, 0.5, 0.5);
+            for (const auto& stroke : d.strokes) {
+                EXPECT_FALSE(segment_enters(ink, stroke.line))
+                    << name << ": \"" << label.text.toStdString() << "\" is crossed by "
+                    << stroke_name(stroke.kind);
+            }
+        }
+        // A dimension line measures up to a figure; it does not run into one.
+        for (const auto& stroke : d.strokes) {
+            if (stroke.kind != DiagramStroke::Kind::dimension) continue;
+            for (const QRectF& figure : d.figures) {
+                EXPECT_FALSE(segment_enters(figure.adjusted(1, 1, -1, -1), stroke.line))
+                    << name << ": a dimension line runs into a figure";
+            }
+        }
+    }
+}
+
+TEST_F(Rendering, DimensionLinesAndLoadsAreKnownToTheOverlapCheck) {
+    // A text standing on a load's line keeps its tail above it; a text on an axis, a
+    // label over a figure's edge and a dimension line into a figure are all seen.
+    const auto d = draw_diagram_with_labels(QStringLiteral(
+        "size 400 200\nspan 0 10\nscale 10\nbase 150\nuload 1 9 -10 q = 10 кН/м\n"
+        "rect 2 0 6 4\naxis 0 2 9 2 z\nvdim 4 1 8 h\nhdim 2 6 9 b 1\nlabel 4 2 on the axis\n"));
+    ASSERT_EQ(d.figures.size(), 1u);
+    std::map<DiagramStroke::Kind, int> kinds;
+    for (const auto& stroke : d.strokes) ++kinds[stroke.kind];
+    EXPECT_EQ(kinds[DiagramStroke::Kind::load], 1);
+    EXPECT_EQ(kinds[DiagramStroke::Kind::outline], 4);
+    EXPECT_EQ(kinds[DiagramStroke::Kind::axis], 1);
+    EXPECT_EQ(kinds[DiagramStroke::Kind::dimension], 2);
+    const auto label = [&](const char* text) {
+        for (const auto& l : d.labels) {
+            if (l.text == QString::fromUtf8(text)) return l.box;
+        }
+        ADD_FAILURE() << "no label " << text;
+        return QRectF();
+    };
+    const QLineF load = d.strokes.front().line;
+    EXPECT_LT(label("q = 10 кН/м").bottom(), load.y1()) << "the tail of q stays above";
+    EXPECT_TRUE(segment_enters(label("on the axis"), d.strokes[5].line));
+    EXPECT_TRUE(segment_enters(d.figures[0].adjusted(1, 1, -1, -1), d.strokes[6].line))
+        << "vdim from 1 to 8 runs into the rectangle";
+    EXPECT_TRUE(has_ink(d.image, label("h")));
+    EXPECT_TRUE(has_ink(d.image, label("b")));
+}
+
+// The scheme pictures of the stability exercise (and, twice their size, of its example
+// page): the letters C and C1 of the clearances cover no part, no axis and no line.
+TEST_F(Rendering, SchemeLettersKeepClearOfThePartsAxesAndLines) {
+    const auto variants =
+        parse_scheme_table(read_text(QStringLiteral(MATERIAL_VARIANTS)).toStdString());
+    const auto profiles =
+        parse_profile_file(read_text(QStringLiteral(MATERIAL_DATA_FILE)).toStdString());
+    ASSERT_EQ(variants.size(), 24u);
+    int letters = 0;
+    for (const auto& variant : variants) {
+        const auto d =
+            draw_scheme_with_labels(variant, picture_variables(variant, profiles), 140, 134);
+        for (std::size_t i = 0; i < d.labels.size(); ++i) {
+            const auto& label = d.labels[i];
+            const std::string what =
+                "variant " + std::to_string(variant.number) + ": " + label.text.toStdString();
+            ++letters;
+            EXPECT_TRUE(QRectF(0, 0, 140, 134).contains(label.box)) << what << " is cut off";
+            for (const QPainterPath& part : d.parts) {
+                EXPECT_FALSE(part.intersects(label.box)) << what << " covers a part";
+            }
+            for (const QLineF& line : d.lines) {
+                EXPECT_FALSE(segment_enters(label.box, line)) << what << " lies on a line";
+            }
+            for (std::size_t j = i + 1; j < d.labels.size(); ++j) {
+                EXPECT_FALSE(label.box.intersects(d.labels[j].box)) << what << " overlaps";
+            }
+        }
+    }
+    EXPECT_GE(letters, 24);
 }
 
 TEST_F(Rendering, CourseDiagramsKeepTheirTextsApartAndInside) {

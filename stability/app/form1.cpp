@@ -17,6 +17,7 @@
 #include "course_file.h"
 #include "failure_log.h"
 #include "qt_text.h"
+#include "row_caption.h"
 #include "run_record.h"
 #include "task_bar.h"
 #include "twips.h"
@@ -304,7 +305,12 @@ void Form1::render() {
 
     show_frame(frame3_, f.frame3);
     for (int r = 0; r < buckra::kFormulaRows; ++r) {
-        show_label(rows_[r].label4, f.rows[r].label4);
+        // A long formula is elided as the core says, and shown whole on hovering.
+        const buckra::RowCaption caption = buckra::row_caption(f.rows[r]);
+        buckra::Label label4 = f.rows[r].label4;
+        label4.caption = caption.text;
+        show_label(rows_[r].label4, label4);
+        rows_[r].label4->setToolTip(text_of(caption.tooltip));
         show_text(rows_[r].text4, f.rows[r].text4, false);
         show_button(rows_[r].command8, f.rows[r].command8);
         rows_[r].text4->raise();

@@ -275,6 +275,22 @@ void ScreensTest::textsFitTheirPlaces() {
         for (const std::string& line : task_lines(task)) lines << QString::fromStdString(line);
         QVERIFY2(fits("TaskData", lines.join(QLatin1Char('\n'))), qPrintable(lines.join("\n")));
     }
+    // The results of the largest and the smallest sections fit their cells on one line.
+    for (int first = 0; first < kRowCount; ++first) {
+        for (const int row : {0, 9}) {
+            const Task task = *task_for_rows({first, row, row, row, row, row, row, row, row});
+            const SectionProperties p = section_properties(task.section);
+            for (const Question& q : questions()) {
+                const QString name = QStringLiteral("Result%1").arg(q.number);
+                QLabel* cell = control<QLabel>(window, name.toLatin1().constData());
+                const QString value =
+                    QString::fromStdString(value_text(expected_value(q.quantity, p)));
+                QVERIFY2(QFontMetrics(cell->font()).horizontalAdvance(value) <=
+                             cell->contentsRect().width() - 2 * cell->margin(),
+                         qPrintable(value));
+            }
+        }
+    }
 }
 
 QTEST_MAIN(ScreensTest)

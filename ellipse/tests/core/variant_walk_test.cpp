@@ -158,6 +158,8 @@ TEST(VariantWalk, TheSurnameMakesTheKey) {
         {"", nullptr},
         {"иванов", nullptr},
         {"ИВАН ОВ", nullptr},
+        {"  ИВАНОВ\t", "ИВАНОВИВА"},  // blanks around it are left out
+        {"   ", nullptr},
         {"IVANOV", nullptr},
         {"\xff\xfe", nullptr},
     };

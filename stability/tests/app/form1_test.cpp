@@ -19,6 +19,7 @@
 
 #include "course_data.h"
 #include "course_fixture.h"
+#include "row_caption.h"
 
 using buckra::app::Form1;
 
@@ -94,6 +95,38 @@ class Form1Test : public QObject {
         QCOMPARE(child<QLabel>("Label4_2")->text(), "F=f(0)+f(1) = 32.1");
         QVERIFY(child<QLabel>("Label8")->text().startsWith("Ошибка расчета "));
         QVERIFY(errors_.isEmpty());
+    }
+
+    // A formula longer than its label is elided with "…", keeps its value in
+    // sight, fits the label, and is shown whole with the value as a tooltip.
+    void longFormulaElidedWithItsValueAsTooltip() {
+        auto* text1 = child<QLineEdit>("Text1");
+        type(text1, "ИВАНОВ");
+        QTest::keyClick(text1, Qt::Key_Return);
+        const char* formulas[] = {
+            "h(0)/2", "h(1)/2", "f(0)+f(1)", "j1(0)+j1(1)",
+            "j2(0)+j2(1)+f(0)*(b(0)/2)^2+f(1)*(b(1)/2)^2+0*(j1(0)+j1(1)+j2(0)+j2(1))"};
+        for (int row = 0; row < 5; ++row) {
+            auto* button = child<QPushButton>("Command8_" + QString::number(row));
+            QTest::mouseClick(button, Qt::LeftButton);
+            QTest::keyClicks(child<QLineEdit>("Text4_" + QString::number(row)), formulas[row]);
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+        QTest::keyClick(child<QComboBox>("Combo1_0"), Qt::Key_Down);  // values come back
+        QVERIFY(errors_.isEmpty());
+        const buckra::FormulaRow& state = form_->exercise().form().rows[4];
+        QVERIFY(!state.value_suffix.empty());
+        const QLabel* row = child<QLabel>("Label4_4");
+        const QString suffix = QString::fromStdString(state.value_suffix);
+        QVERIFY2(row->text().endsWith(QStringLiteral("…") + suffix), qPrintable(row->text()));
+        QVERIFY(row->text().startsWith("I2=j2(0)+j2(1)"));
+        QCOMPARE(row->toolTip(), QString::fromStdString(state.label4.caption));
+        QVERIFY(row->toolTip().endsWith(suffix));
+        QVERIFY2(row->fontMetrics().horizontalAdvance(row->text()) <= row->width(),
+                 qPrintable(QString::number(row->fontMetrics().horizontalAdvance(row->text())) +
+                            " > " + QString::number(row->width())));
+        // A short row has no tooltip.
+        QCOMPARE(child<QLabel>("Label4_0")->toolTip(), QString());
     }
 
     // Formulas may hold "<" and ">", which a label could take for markup:
@@ -185,7 +218,12 @@ class Form1Test : public QObject {
                  std::string(buckra::kFormulaLength, '7'));
         QTest::mouseClick(child<QPushButton>("Command8_0"), Qt::LeftButton);
         QVERIFY(!formula->isVisible());
-        QCOMPARE(child<QLabel>("Label4_0")->text(), "C=" + QString(buckra::kFormulaLength, '7'));
+        // The caption holds it all; the label shows the head and the whole on hovering.
+        const QString whole = "C=" + QString(buckra::kFormulaLength, '7');
+        QCOMPARE(QString::fromStdString(form_->exercise().form().rows[0].label4.caption), whole);
+        QCOMPARE(child<QLabel>("Label4_0")->text(),
+                 "C=" + QString(buckra::kRowLabelCharacters - 3, '7') + QStringLiteral("…"));
+        QCOMPARE(child<QLabel>("Label4_0")->toolTip(), whole);
         QVERIFY(form_->isVisible());
     }
 

@@ -157,7 +157,10 @@ class ClosingTextTest : public QObject {
             TensiqApp app;
             solve(app);
             QCOMPARE(message_text(app), QStringLiteral("Задача решена."));
-            QTest::qWait(200);
+            // With the journal off nothing reports from another thread; whatever was
+            // queued for this one is delivered here, and changes nothing.
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
             QCOMPARE(message_text(app), QStringLiteral("Задача решена."));
         }
         QVERIFY(!std::filesystem::exists(folder_ / "journal.sqlite"));

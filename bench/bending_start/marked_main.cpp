@@ -1,0 +1,16 @@
+// epyura as it starts for a user, with its first painted rules screen marked on
+// stderr; it ends right after, so that a runner can time whole starts.
+#include <memory>
+
+#include "epyura_app.h"
+#include "first_paint_mark.h"
+#include "program.h"
+
+int main(int argc, char* argv[]) {
+    std::unique_ptr<bench::FirstPaintMark> mark;
+    return epyura::app::run_program(argc, argv, [&](epyura::app::EpyuraApp& app) {
+        mark = std::make_unique<bench::FirstPaintMark>(true);
+        // Painting starts only once the event loop runs.
+        app.rules_screen().installEventFilter(mark.get());
+    });
+}

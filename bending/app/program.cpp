@@ -1,0 +1,37 @@
+#include "program.h"
+
+#include <QApplication>
+#include <QStyleFactory>
+
+#include "epyura_app.h"
+#include "font_warm_up.h"
+#include "screen_design.h"
+#include "screen_scale.h"
+
+namespace epyura::app {
+
+void set_up_application() {
+    QApplication::setApplicationName(QStringLiteral("epyura"));
+    QApplication::setApplicationDisplayName(QStringLiteral("epyura"));
+    if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) {
+        QApplication::setStyle(style);
+    }
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+int run_program(int argc, char** argv, const std::function<void(EpyuraApp&)>& before_start) {
+    // Before the application: the fonts load while it connects to the display.
+    const host::FontWarmUp fonts;
+    QApplication application(argc, argv);
+    set_up_application();
+    host::scale_design_to_screen(QSize(kDesignWidth, kDesignHeight));
+    // While the screens are built.
+    const host::FontDatabaseWarmUp font_database;
+    EpyuraApp app;
+    QObject::connect(&app, &EpyuraApp::ended, &application, [] { QCoreApplication::exit(0); });
+    if (before_start) before_start(app);
+    app.start();
+    return QApplication::exec();
+}
+
+}  // namespace epyura::app

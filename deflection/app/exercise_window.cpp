@@ -1,0 +1,117 @@
+#include "exercise_window.h"
+
+#include "exercise_design.h"
+#include "qt_text.h"
+#include "typed_number.h"
+
+namespace progib::app {
+namespace {
+
+QLabel* label(QWidget* parent, const QString& name, DesignPlace place, QFont font,
+              const QString& style = {}) {
+    auto* shown = new QLabel(parent);
+    shown->setObjectName(name);
+    shown->setGeometry(design_rect(place));
+    shown->setFont(font);
+    if (!style.isEmpty()) shown->setStyleSheet(style);
+    return shown;
+}
+
+}  // namespace
+
+ExerciseWindow::ExerciseWindow() : ScreenWindow(QStringLiteral("ExerciseWindow")) {
+    namespace places = exercise_places;
+    QWidget* area = design();
+    message_ = label(area, QStringLiteral("message"), places::message, design_font(10),
+                     QStringLiteral("background: white; border: 1px solid gray; padding: 2px;"));
+    message_->setWordWrap(true);
+    verdict_ = label(area, QStringLiteral("verdict"), places::verdict, design_font(9),
+                     QStringLiteral("color: rgb(255, 0, 0);"));
+    label(area, QStringLiteral("inputCaption"), places::input_caption, design_font(8),
+          QStringLiteral("color: rgb(255, 0, 0); background: white;"))
+        ->setText(host::qt_text(kInputCaption));
+    question_caption_ =
+        label(area, QStringLiteral("questionCaption"), places::question_caption, design_font(8));
+    question_caption_->setText(host::qt_text(kQuestionCaption));
+    question_number_ = label(area, QStringLiteral("questionNumber"), places::question_number,
+                             design_font(8), QStringLiteral("background: white;"));
+    input_ = new QLineEdit(area);
+    input_->setObjectName(QStringLiteral("input"));
+    input_->setGeometry(design_rect(places::input));
+    input_->setFont(design_font(12, false));
+    input_->setMaxLength(static_cast<int>(host::kTypedNumberMaxLength));
+    unit_ = label(area, QStringLiteral("unit"), places::unit, design_font(10));
+    enter_ = design_button(kSurnameButton, QStringLiteral("enter"), places::enter_button, area);
+    met_ = design_button(kCheckMet, QStringLiteral("met"), places::met_button, area);
+    not_met_ = design_button(kCheckNotMet, QStringLiteral("notMet"), places::not_met_button, area);
+    picture_ = new BeamPicture(area);
+    picture_->setGeometry(design_rect(places::picture));
+    task_panel_ = label(area, QStringLiteral("taskPanel"), places::task_panel, design_font(8),
+                        QStringLiteral("background: white; border: 1px solid gray; padding: 4px;"));
+    task_panel_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    task_panel_->setWordWrap(true);
+    results_ = new ResultsTable(area);
+    results_->setGeometry(design_rect(places::results));
+    label(area, QStringLiteral("errorCaption"), places::error_caption, design_font(8),
+          QStringLiteral("color: rgb(255, 0, 0);"))
+        ->setText(host::qt_text(kErrorCaption));
+    errors_ = label(area, QStringLiteral("errorCount"), places::error_count, design_font(24),
+                    QStringLiteral("background: white; border: 1px solid gray;"));
+    errors_->setAlignment(Qt::AlignCenter);
+    surname_ = label(area, QStringLiteral("surname"), places::surname, design_font(8),
+                     QStringLiteral("background: rgb(192, 192, 192);"));
+    surname_->setAlignment(Qt::AlignCenter);
+    QPushButton* exit =
+        design_button(kExitButton, QStringLiteral("exit"), places::exit_button, area);
+
+    connect(input_, &QLineEdit::returnPressed, this, &ExerciseWindow::enter);
+    connect(enter_, &QPushButton::clicked, this, &ExerciseWindow::enter);
+    connect(met_, &QPushButton::clicked, this, [this] { emit check_chosen(true); });
+    connect(not_met_, &QPushButton::clicked, this, [this] { emit check_chosen(false); });
+    connect(exit, &QPushButton::clicked, this, &ExerciseWindow::exit_clicked);
+}
+
+void ExerciseWindow::enter() {
+    if (choosing_surname_) {
+        emit surname_entered(input_->text());
+    } else if (input_->isVisible()) {
+        emit answer_submitted(input_->text());
+    }
+}
+
+void ExerciseWindow::render(const ExerciseRun& run) {
+    const ExerciseScreen& s = run.screen();
+    choosing_surname_ = s.choosing_surname;
+    message_->setText(host::qt_text(s.message));
+    verdict_->setText(host::qt_text(s.verdict));
+    const bool asking = !s.question_number.empty();
+    question_caption_->setVisible(asking);
+    question_number_->setVisible(asking);
+    question_number_->setText(host::qt_text(s.question_number));
+    const bool typing = s.choosing_surname || s.answer_visible;
+    input_->setVisible(typing);
+    input_->setEnabled(!s.test_failed);
+    if (input_->text() != host::qt_text(s.input)) input_->setText(host::qt_text(s.input));
+    unit_->setText(host::qt_text(s.unit));
+    unit_->setVisible(s.answer_visible);
+    enter_->setVisible(typing);
+    enter_->setText(host::qt_text(s.choosing_surname ? kSurnameButton : kAnswerButton));
+    met_->setVisible(s.choice_visible);
+    not_met_->setVisible(s.choice_visible);
+    errors_->setText(QString::number(s.error_count));
+    surname_->setText(host::qt_text(s.surname));
+    surname_->setVisible(!s.surname.empty());
+    results_->show_rows(s.results);
+    if (run.task()) {
+        QStringList lines;
+        for (const std::string& line : task_lines(*run.task())) lines << host::qt_text(line);
+        task_panel_->setText(lines.join(QLatin1Char('\n')));
+        picture_->show_drawing(beam_drawing(*run.task(), *run.solved_beam(), s.drawing));
+    } else {
+        task_panel_->clear();
+        picture_->show_drawing(std::nullopt);
+    }
+    if (typing) input_->setFocus();
+}
+
+}  // namespace progib::app

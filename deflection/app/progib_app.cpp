@@ -1,0 +1,160 @@
+#include "progib_app.h"
+
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <array>
+
+#include "qt_text.h"
+
+namespace progib::app {
+namespace {
+
+journal::Verdict journal_verdict(Verdict verdict) {
+    switch (verdict) {
+        case Verdict::right:
+            return journal::Verdict::right;
+        case Verdict::wrong:
+            return journal::Verdict::wrong;
+        case Verdict::hint:
+            break;
+    }
+    return journal::Verdict::hint;
+}
+
+std::string_view outcome_word(RunEndKind kind) {
+    switch (kind) {
+        case RunEndKind::solved:
+            return journal::kOutcomeSolved;
+        case RunEndKind::failed:
+            return journal::kOutcomeFailed;
+        case RunEndKind::left:
+            break;
+    }
+    return journal::kOutcomeLeft;
+}
+
+}  // namespace
+
+ProgibApp::ProgibApp() {
+    connect(&rules_, &RulesScreen::go_to_test_clicked, this, [this] {
+        run_.go_to_test();
+        show_current_screen();
+    });
+    connect(&rules_, &RulesScreen::leave_clicked, this, [this] {
+        run_.leave_from_rules();
+        show_current_screen();
+    });
+    connect(&rules_, &ScreenWindow::close_requested, &rules_, &RulesScreen::leave_clicked);
+
+    connect(&confirm_, &ExitConfirmation::yes_clicked, this, [this] {
+        run_.confirm_exit();
+        show_current_screen();
+    });
+    connect(&confirm_, &ExitConfirmation::no_clicked, this, [this] {
+        run_.cancel_exit();
+        show_current_screen();
+    });
+    connect(&confirm_, &ScreenWindow::close_requested, &confirm_, &ExitConfirmation::no_clicked);
+
+    exercise_.render(run_);
+    connect(&exercise_, &ScreenWindow::close_requested, &exercise_, &ExerciseWindow::exit_clicked);
+    connect(&exercise_, &ExerciseWindow::exit_clicked, this, [this] {
+        run_.ask_exit();
+        show_current_screen();
+    });
+    connect(&exercise_, &ExerciseWindow::surname_entered, this, [this](const QString& text) {
+        run_.enter_surname(host::utf8_text(text));
+        if (run_.task()) {
+            run_journal().start({"progib", run_.screen().surname, task_text(*run_.task()), ""});
+        }
+        exercise_.render(run_);
+    });
+    connect(&exercise_, &ExerciseWindow::answer_submitted, this, [this](const QString& text) {
+        run_.submit_answer(host::utf8_text(text));
+        after_judging();
+    });
+    connect(&exercise_, &ExerciseWindow::check_chosen, this, [this](bool met) {
+        run_.choose_check(met);
+        after_judging();
+    });
+}
+
+journal::Recorder& ProgibApp::run_journal() {
+    if (journal_) return *journal_;
+    journal_ = std::make_unique<journal::Recorder>(
+        journal::load_config(), [this](const journal::Saving& saving) {
+            // From the writer's thread to the screen's.
+            QMetaObject::invokeMethod(
+                this, [this, saving] { take_saving(saving); }, Qt::QueuedConnection);
+        });
+    take_saving(journal_->saving());
+    return *journal_;
+}
+
+void ProgibApp::take_saving(const journal::Saving& saving) {
+    // "saved" only once the run's end is stored.
+    Saving shown;
+    switch (saving.state) {
+        case journal::SavingState::off:
+            break;
+        case journal::SavingState::failed:
+            shown = {SavingState::failed, saving.reason};
+            break;
+        case journal::SavingState::saved:
+        case journal::SavingState::kept:
+            shown.state = saving.end_stored ? SavingState::saved : SavingState::saving;
+            break;
+        case journal::SavingState::saving:
+            shown.state = SavingState::saving;
+            break;
+    }
+    run_.set_saving(shown);
+    exercise_.render(run_);
+}
+
+void ProgibApp::after_judging() {
+    if (const std::optional<JudgedStep>& step = run_.last_step(); step && journal_) {
+        journal_->step(journal::question_subject(step->question, step->subject), step->typed,
+                       journal::step_result(journal_verdict(step->verdict), step->value));
+        // A solved or failed test is recorded at once, so that the closing text can say so.
+        if (run_.outcome() != RunEndKind::left) record_end();
+    }
+    exercise_.render(run_);
+    if (!run_.screen().test_failed) return;
+    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
+                    host::qt_text(kFifthErrorMessage), QMessageBox::Ok, &exercise_);
+    box.exec();
+    run_.close_failure_message();
+    show_current_screen();
+}
+
+void ProgibApp::record_end() {
+    if (journal_) journal_->end(outcome_word(run_.outcome()), run_.outcome_detail());
+}
+
+void ProgibApp::start() {
+    run_journal();
+    show_current_screen();
+}
+
+void ProgibApp::show_current_screen() {
+    if (ended_) return;
+    const Screen screen = run_.current_screen();
+    if (screen == Screen::ended) {
+        ended_ = true;
+        record_end();
+        emit ended();
+        return;
+    }
+    ScreenWindow* shown = &rules_;
+    if (screen == Screen::exercise) shown = &exercise_;
+    if (screen == Screen::confirm) shown = &confirm_;
+    shown->show_screen();
+    const std::array<ScreenWindow*, 3> screens = {&rules_, &exercise_, &confirm_};
+    for (ScreenWindow* other : screens) {
+        if (other != shown) other->hide();
+    }
+    if (screen == Screen::exercise) exercise_.render(run_);
+}
+
+}  // namespace progib::app

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QObject>
+#include <memory>
+
+#include "exercise_run.h"
+#include "exercise_window.h"
+#include "exit_confirmation.h"
+#include "recorder.h"
+#include "rules_screen.h"
+
+namespace progib::app {
+
+// The program's three screens around one run: it forwards the student's
+// actions to the run, records them in the results journal and shows exactly
+// the screen the run is on.
+class ProgibApp : public QObject {
+    Q_OBJECT
+  public:
+    ProgibApp();
+
+    void start();
+
+    const ExerciseRun& run() const { return run_; }
+    RulesScreen& rules_screen() { return rules_; }
+    ExerciseWindow& exercise_window() { return exercise_; }
+    ExitConfirmation& exit_confirmation() { return confirm_; }
+
+  signals:
+    void ended();
+
+  private:
+    void show_current_screen();
+    void after_judging();
+    journal::Recorder& run_journal();
+    void record_end();
+    void take_saving(const journal::Saving& saving);
+
+    ExerciseRun run_;
+    std::unique_ptr<journal::Recorder> journal_;
+    RulesScreen rules_;
+    ExerciseWindow exercise_;
+    ExitConfirmation confirm_;
+    bool ended_ = false;
+};
+
+}  // namespace progib::app

@@ -1,0 +1,58 @@
+#include "results_table.h"
+
+#include <QPainter>
+
+#include "exercise_design.h"
+#include "qt_text.h"
+#include "screen_window.h"
+
+namespace progib::app {
+
+ResultsTable::ResultsTable(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("resultsTable"));
+    setAutoFillBackground(true);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, Qt::white);
+    setPalette(colours);
+}
+
+void ResultsTable::show_rows(const std::vector<ResultRow>& rows) {
+    cells_.clear();
+    for (const ResultRow& row : rows) {
+        cells_.push_back(host::qt_text(row.caption) + QStringLiteral(" = ") +
+                         host::qt_text(row.value));
+    }
+    update();
+}
+
+QString ResultsTable::cell_text(int index) const {
+    return index >= 0 && index < static_cast<int>(cells_.size())
+               ? cells_[static_cast<std::size_t>(index)]
+               : QString();
+}
+
+void ResultsTable::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setFont(design_font(8));
+    const int cell_width = width() / kResultColumns;
+    const int cell_height = height() / kResultRows;
+    painter.setPen(Qt::gray);
+    for (int r = 0; r <= kResultRows; ++r) {
+        painter.drawLine(0, std::min(r * cell_height, height() - 1), width(),
+                         std::min(r * cell_height, height() - 1));
+    }
+    for (int c = 0; c <= kResultColumns; ++c) {
+        painter.drawLine(std::min(c * cell_width, width() - 1), 0,
+                         std::min(c * cell_width, width() - 1), height());
+    }
+    painter.setPen(Qt::black);
+    for (std::size_t i = 0; i < cells_.size(); ++i) {
+        const int row = static_cast<int>(i) % kResultRows;
+        const int column = static_cast<int>(i) / kResultRows;
+        const QRect cell(column * cell_width + 4, row * cell_height, cell_width - 8, cell_height);
+        painter.drawText(cell, Qt::AlignVCenter | Qt::AlignLeft,
+                         painter.fontMetrics().elidedText(cells_[i], Qt::ElideRight, cell.width()));
+    }
+}
+
+}  // namespace progib::app

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPushButton>
+#include <QRect>
+#include <QWidget>
+
+#include "exercise_design.h"
+
+namespace progib::app {
+
+inline const QColor kScreenGreen{192, 255, 192};
+inline const QColor kButtonYellow{255, 255, 192};
+inline const QColor kHeadingRed{255, 0, 0};
+inline const QColor kSurnameGrey{192, 192, 192};
+
+// A face of the design (Liberation Sans, or Serif) sized in points of a 96 dpi display.
+QFont design_font(double points, bool bold = true, bool serif = false);
+
+inline QRect design_rect(DesignPlace place) {
+    return {place.left, place.top, place.width, place.height};
+}
+
+// A push button in the screens' light yellow.
+QPushButton* design_button(std::string_view caption, const QString& object_name, DesignPlace place,
+                           QWidget* parent);
+
+// One of the program's screens: a full-screen window without frame in light
+// green, holding its 800 × 600 design area centred on the display.
+class ScreenWindow : public QWidget {
+    Q_OBJECT
+  public:
+    explicit ScreenWindow(const QString& object_name);
+
+    QWidget* design() const { return design_; }
+    void show_screen();
+
+  signals:
+    // The window system asked to close the screen; the run decides what that means.
+    void close_requested();
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    QWidget* design_;
+};
+
+}  // namespace progib::app

@@ -1,0 +1,515 @@
+#include "class_statistics.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+#include <algorithm>
+#include <map>
+#include <set>
+#include <tuple>
+
+#include "exercise_rules.h"
+#include "roster_store.h"
+
+namespace journal {
+
+namespace {
+
+struct Sql {
+    QString text;
+    QVariantList values;
+};
+
+bool opened(Store& store, std::optional<Failure>& failure) {
+    if (store.is_open()) return true;
+    failure = store.open();
+    return !failure;
+}
+
+bool is_server(const Store& store) {
+    return store.dialect() == Dialect::postgresql;
+}
+
+// A constant of the rules as an SQL literal.
+QString literal(std::string_view text) {
+    QString value = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    value.replace('\'', QStringLiteral("''"));
+    return '\'' + value + '\'';
+}
+
+// The number that follows `marker` in a text column; NULL when the text has none.
+QString number_after(const Store& store, const QString& column, std::string_view marker,
+                     bool whole) {
+    const QString mark = literal(marker);
+    if (is_server(store)) {
+        const QString pattern =
+            literal(std::string(marker) + (whole ? "([0-9]+)" : "(-?[0-9]+(\\.[0-9]+)?)"));
+        return QStringLiteral("CAST(substring(%1 from %2) AS %3)")
+            .arg(column, pattern, whole ? QStringLiteral("integer") : QStringLiteral("float8"));
+    }
+    // SQLite's CAST reads the number at the head of the text and ignores the rest.
+    return QStringLiteral(
+               "(CASE WHEN instr(%1, %2) > 0 THEN"
+               " CAST(substr(%1, instr(%1, %2) + length(%2)) AS %3) END)")
+        .arg(column, mark, whole ? QStringLiteral("INTEGER") : QStringLiteral("REAL"));
+}
+
+// CASE r.program WHEN … THEN <per program> … ELSE <the default rules> END
+template <typename Part>
+QString per_program(const std::string& program, Part part) {
+    if (!program.empty()) return part(rules_for(program));
+    QString text = QStringLiteral("(CASE r.program");
+    for (const std::string& known : known_programs()) {
+        text += QStringLiteral(" WHEN %1 THEN %2").arg(literal(known), part(rules_for(known)));
+    }
+    return text + QStringLiteral(" ELSE %1 END)").arg(part(rules_for("")));
+}
+
+QString run_success(const std::string& program) {
+    return per_program(program, [](const ExerciseRules& rules) {
+        return QStringLiteral("(CASE WHEN e.outcome = %1 THEN 1 ELSE 0 END)")
+            .arg(literal(rules.success_outcome));
+    });
+}
+
+QString run_figure(const Store& store, const std::string& program) {
+    return per_program(program, [&store](const ExerciseRules& rules) {
+        const QString number =
+            number_after(store, QStringLiteral("e.detail"), rules.figure_marker, false);
+        return rules.higher_is_better ? number : QStringLiteral("abs(%1)").arg(number);
+    });
+}
+
+QString step_right(const Store& store, const std::string& program) {
+    return per_program(program, [&store](const ExerciseRules& rules) {
+        QString test;
+        if (!rules.right_result_figure.empty()) {
+            test = QStringLiteral("abs(%1) <= %2")
+                       .arg(number_after(store, QStringLiteral("s.result"),
+                                         rules.right_result_figure, false))
+                       .arg(rules.right_tolerance);
+        } else if (!rules.right_result_part.empty()) {
+            test = QStringLiteral("s.result LIKE %1")
+                       .arg(literal("%" + std::string(rules.right_result_part) + "%"));
+        } else {
+            test = QStringLiteral("s.result LIKE %1")
+                       .arg(literal(std::string(rules.right_result_prefix) + "%"));
+        }
+        return QStringLiteral("(CASE WHEN %1 THEN 1 ELSE 0 END)").arg(test);
+    });
+}
+
+QString step_question(const std::string& program) {
+    return per_program(program, [](const ExerciseRules& rules) {
+        return rules.fixed_question.empty() ? QStringLiteral("s.subject")
+                                            : literal(rules.fixed_question);
+    });
+}
+
+// A bare date is the start of that day, UTC, as the exercises write times.
+QString time_bound(const std::string& text) {
+    QString bound = QString::fromStdString(text);
+    if (bound.size() == 10) bound += QStringLiteral("T00:00:00.000Z");
+    return bound;
+}
+
+// The query's program and period on runs r.
+void add_run_filter(Sql& sql, const Store& store, const ClassQuery& query) {
+    const QString time =
+        is_server(store) ? QStringLiteral("CAST(? AS timestamptz)") : QStringLiteral("?");
+    sql.text += QStringLiteral(" WHERE 1 = 1");
+    if (!query.program.empty()) {
+        sql.text += QStringLiteral(" AND r.program = ?");
+        sql.values << bound_text(query.program);
+    }
+    if (!query.from.empty()) {
+        sql.text += QStringLiteral(" AND r.started_at >= ") + time;
+        sql.values << time_bound(query.from);
+    }
+    if (!query.until.empty()) {
+        sql.text += QStringLiteral(" AND r.started_at < ") + time;
+        sql.values << time_bound(query.until);
+    }
+}
+
+bool run(Store& store, const Sql& sql, QSqlQuery& query, std::optional<Failure>& failure) {
+    query = QSqlQuery(store.database());
+    query.setForwardOnly(true);
+    if (!query.prepare(sql.text)) {
+        failure = store.last_failure(query.lastError());
+        return false;
+    }
+    for (const QVariant& value : sql.values) query.addBindValue(value);
+    if (!query.exec()) {
+        failure = store.last_failure(query.lastError());
+        return false;
+    }
+    return true;
+}
+
+std::string text_of(const QSqlQuery& query, int column) {
+    return query.value(column).toString().toStdString();
+}
+
+struct SurnameLogin {
+    std::string surname;
+    std::string login;
+    int runs = 0;
+};
+
+// The distinct (surname, login) pairs of the query's runs, with their counts.
+std::vector<SurnameLogin> run_names(Store& store, const ClassQuery& query,
+                                    std::optional<Failure>& failure) {
+    Sql sql{QStringLiteral("SELECT r.surname, r.login, count(*) FROM runs r"), {}};
+    add_run_filter(sql, store, query);
+    sql.text += QStringLiteral(" GROUP BY r.surname, r.login");
+    std::vector<SurnameLogin> names;
+    QSqlQuery result;
+    if (!run(store, sql, result, failure)) return names;
+    while (result.next()) {
+        names.push_back({text_of(result, 0), text_of(result, 1), result.value(2).toInt()});
+    }
+    return names;
+}
+
+// Which of `students` a run of this surname and login is: those of its surname,
+// else those whose own login it is (inermo records the login for the surname).
+std::vector<int> students_of(const SurnameLogin& name,
+                             const std::multimap<std::string, int>& by_surname,
+                             const std::multimap<std::string, int>& by_login) {
+    std::vector<int> found;
+    const auto [first, last] = by_surname.equal_range(surname_key(name.surname));
+    for (auto it = first; it != last; ++it) found.push_back(it->second);
+    if (found.empty()) {
+        const auto [lfirst, llast] = by_login.equal_range(name.login);
+        for (auto it = lfirst; it != llast; ++it) found.push_back(it->second);
+    }
+    return found;
+}
+
+struct Membership {
+    std::vector<RosterStudent> students;
+    // The CTE "m(surname, login, student)" naming the runs of each student; empty when none.
+    Sql members;
+};
+
+Membership group_members(Store& store, const ClassQuery& query, std::optional<Failure>& failure) {
+    Membership membership;
+    RosterList list = list_roster(store, query.group);
+    if (list.failure) {
+        failure = list.failure;
+        return membership;
+    }
+    membership.students = std::move(list.students);
+    std::multimap<std::string, int> by_surname, by_login;
+    for (int i = 0; i < static_cast<int>(membership.students.size()); ++i) {
+        const RosterStudent& student = membership.students[static_cast<std::size_t>(i)];
+        by_surname.emplace(surname_key(student.surname), i);
+        if (!student.login.empty()) by_login.emplace(student.login, i);
+    }
+    const std::vector<SurnameLogin> names = run_names(store, query, failure);
+    if (failure) return membership;
+    QStringList rows;
+    for (const SurnameLogin& name : names) {
+        for (int student : students_of(name, by_surname, by_login)) {
+            rows << QStringLiteral("(?, ?, CAST(? AS integer))");
+            membership.members.values << bound_text(name.surname) << bound_text(name.login)
+                                      << student;
+        }
+    }
+    if (!rows.isEmpty()) {
+        membership.members.text =
+            QStringLiteral("m(surname, login, student) AS (VALUES %1)").arg(rows.join(", "));
+    }
+    return membership;
+}
+
+// The leading number of a question's text, for ordering "Вопрос № 2" before "Вопрос № 10".
+int question_number(const std::string& question) {
+    const auto digit =
+        std::find_if(question.begin(), question.end(), [](char c) { return c >= '0' && c <= '9'; });
+    int number = 0;
+    for (auto it = digit; it != question.end() && *it >= '0' && *it <= '9'; ++it) {
+        number = std::min(number * 10 + (*it - '0'), 1000000);
+    }
+    return number;
+}
+
+int program_order(const std::string& program) {
+    const auto& known = known_programs();
+    return static_cast<int>(std::find(known.begin(), known.end(), program) - known.begin());
+}
+
+// Runs r, joined to the group's members when the query names a group.
+struct RunSource {
+    QString with;  // "WITH m AS (…), " or "WITH "
+    QString join;  // " JOIN m ON …" or empty
+    QVariantList values;
+    bool empty_group = false;  // a group none of whose students has a run
+};
+
+RunSource run_source(Store& store, const ClassQuery& query, std::optional<Failure>& failure) {
+    RunSource source{QStringLiteral("WITH "), QString(), {}, false};
+    if (query.group.empty()) return source;
+    const Membership membership = group_members(store, query, failure);
+    if (membership.members.text.isEmpty()) {
+        source.empty_group = true;
+        return source;
+    }
+    source.with = QStringLiteral("WITH ") + membership.members.text + QStringLiteral(", ");
+    source.join = QStringLiteral(" JOIN m ON m.surname = r.surname AND m.login = r.login");
+    source.values = membership.members.values;
+    return source;
+}
+
+}  // namespace
+
+bool StudentProgress::passed_all() const {
+    return std::all_of(exercises.begin(), exercises.end(),
+                       [](const ExerciseProgress& exercise) { return exercise.passed; });
+}
+
+std::string best_result_text(const ExerciseProgress& progress) {
+    const ExerciseRules& rules = rules_for(progress.program);
+    if (progress.passed && !rules.best_success.empty()) return std::string(rules.best_success);
+    if (!progress.best_figure) return progress.attempts == 0 ? "—" : "не закончено";
+    return QString::fromUtf8(rules.figure_unit.data(),
+                             static_cast<qsizetype>(rules.figure_unit.size()))
+        .arg(QString::number(*progress.best_figure, 'g', 4))
+        .toStdString();
+}
+
+ClassProgress class_progress(Store& store, const ClassQuery& query) {
+    ClassProgress progress;
+    progress.programs =
+        query.program.empty() ? known_programs() : std::vector<std::string>{query.program};
+    if (!opened(store, progress.failure)) return progress;
+    if (query.group.empty()) {
+        progress.failure = Failure{FailureKind::other, "не указана группа"};
+        return progress;
+    }
+    const Membership membership = group_members(store, query, progress.failure);
+    if (progress.failure) return progress;
+    for (const RosterStudent& student : membership.students) {
+        StudentProgress row{student, {}};
+        for (const std::string& program : progress.programs) {
+            row.exercises.push_back(ExerciseProgress{program, 0, false, "", 0, std::nullopt});
+        }
+        progress.students.push_back(std::move(row));
+    }
+    if (!membership.members.text.isEmpty()) {
+        Sql sql{QStringLiteral("WITH ") + membership.members.text +
+                    QStringLiteral(", a AS (SELECT m.student AS student, r.program AS program,"
+                                   " r.started_at AS started_at, %1 AS ok, %2 AS figure"
+                                   " FROM runs r JOIN m ON m.surname = r.surname AND"
+                                   " m.login = r.login"
+                                   " LEFT JOIN run_ends e ON e.run_id = r.run_id")
+                        .arg(run_success(query.program), run_figure(store, query.program)),
+                membership.members.values};
+        add_run_filter(sql, store, query);
+        sql.text += QStringLiteral(
+                        "), f AS (SELECT student, program,"
+                        " min(CASE WHEN ok = 1 THEN started_at END) AS first_ok"
+                        " FROM a GROUP BY student, program)"
+                        " SELECT a.student, a.program, count(*), max(a.ok), %1,"
+                        " sum(CASE WHEN a.started_at <= f.first_ok THEN 1 ELSE 0 END),"
+                        " max(a.figure), min(a.figure)"
+                        " FROM a JOIN f ON f.student = a.student AND f.program = a.program"
+                        " GROUP BY a.student, a.program, f.first_ok")
+                        .arg(store.time_column("f.first_ok"));
+        QSqlQuery result;
+        if (!run(store, sql, result, progress.failure)) return progress;
+        while (result.next()) {
+            const auto student = static_cast<std::size_t>(result.value(0).toInt());
+            const std::string program = text_of(result, 1);
+            const auto place =
+                std::find(progress.programs.begin(), progress.programs.end(), program);
+            if (student >= progress.students.size() || place == progress.programs.end()) {
+                continue;  // a program outside the asked ones (a new exercise): not a column
+            }
+            ExerciseProgress& exercise =
+                progress.students[student]
+                    .exercises[static_cast<std::size_t>(place - progress.programs.begin())];
+            exercise.attempts = result.value(2).toInt();
+            exercise.passed = result.value(3).toInt() == 1;
+            exercise.first_success = result.value(4).isNull() ? "" : text_of(result, 4);
+            exercise.attempts_to_success = exercise.passed ? result.value(5).toInt() : 0;
+            const int best = rules_for(program).higher_is_better ? 6 : 7;
+            if (!result.value(best).isNull()) exercise.best_figure = result.value(best).toDouble();
+        }
+    }
+    std::stable_sort(progress.students.begin(), progress.students.end(),
+                     [](const StudentProgress& a, const StudentProgress& b) {
+                         return std::make_tuple(a.passed_all(), surname_key(a.student.surname),
+                                                surname_key(a.student.given_name)) <
+                                std::make_tuple(b.passed_all(), surname_key(b.student.surname),
+                                                surname_key(b.student.given_name));
+                     });
+    return progress;
+}
+
+QuestionReport question_statistics(Store& store, const ClassQuery& query) {
+    QuestionReport report;
+    if (!opened(store, report.failure)) return report;
+    const RunSource source = run_source(store, query, report.failure);
+    if (report.failure || source.empty_group) return report;
+    const QString seconds = is_server(store)
+                                ? QStringLiteral("extract(epoch from (s.at - %1))")
+                                : QStringLiteral("(julianday(s.at) - julianday(%1)) * 86400.0");
+    Sql steps{source.with + QStringLiteral("s2 AS (SELECT r.program AS program, %1 AS question,"
+                                           " s.input AS input, %2 AS right_step, %3 AS seconds"
+                                           " FROM steps s JOIN runs r ON r.run_id = s.run_id%4")
+                                .arg(step_question(query.program), step_right(store, query.program),
+                                     seconds.arg(QStringLiteral(
+                                         "coalesce(lag(s.at) OVER (PARTITION BY s.run_id ORDER BY "
+                                         "s.step_no), r.started_at)")),
+                                     source.join),
+              source.values};
+    add_run_filter(steps, store, query);
+    steps.text += QStringLiteral(")");
+
+    // Attempts, wrong attempts and the median time to a right answer, per question.
+    Sql totals = steps;
+    totals.text += QStringLiteral(
+        ", t AS (SELECT program, question, seconds,"
+        " row_number() OVER (PARTITION BY program, question ORDER BY seconds) AS n,"
+        " count(*) OVER (PARTITION BY program, question) AS total"
+        " FROM s2 WHERE right_step = 1),"
+        " med AS (SELECT program, question, avg(seconds) AS median FROM t"
+        " WHERE n IN ((total + 1) / 2, (total + 2) / 2) GROUP BY program, question),"
+        " c AS (SELECT program, question, count(*) AS attempts, sum(1 - right_step) AS wrong"
+        " FROM s2 GROUP BY program, question)"
+        " SELECT c.program, c.question, c.attempts, c.wrong, med.median FROM c"
+        " LEFT JOIN med ON med.program = c.program AND med.question = c.question");
+    QSqlQuery result;
+    if (!run(store, totals, result, report.failure)) return report;
+    std::map<std::pair<std::string, std::string>, std::size_t> index;
+    while (result.next()) {
+        QuestionStatistics question;
+        question.program = text_of(result, 0);
+        question.question = text_of(result, 1);
+        question.attempts = result.value(2).toInt();
+        question.wrong = result.value(3).toInt();
+        if (!result.value(4).isNull())
+            question.median_seconds_to_right = result.value(4).toDouble();
+        report.questions.push_back(std::move(question));
+    }
+    std::sort(report.questions.begin(), report.questions.end(),
+              [](const QuestionStatistics& a, const QuestionStatistics& b) {
+                  return std::make_tuple(program_order(a.program), a.program,
+                                         question_number(a.question), a.question) <
+                         std::make_tuple(program_order(b.program), b.program,
+                                         question_number(b.question), b.question);
+              });
+    for (std::size_t i = 0; i < report.questions.size(); ++i) {
+        index[{report.questions[i].program, report.questions[i].question}] = i;
+    }
+
+    // The three most frequent wrong answers of each question; blanks do not count.
+    Sql wrong = steps;
+    wrong.text += QStringLiteral(
+        ", w AS (SELECT program, question, replace(input, ' ', '') AS answer,"
+        " min(input) AS sample, count(*) AS times FROM s2 WHERE right_step = 0"
+        " GROUP BY program, question, replace(input, ' ', '')),"
+        " ranked AS (SELECT program, question, sample, times, row_number() OVER"
+        " (PARTITION BY program, question ORDER BY times DESC, answer) AS n FROM w)"
+        " SELECT program, question, sample, times FROM ranked WHERE n <= 3"
+        " ORDER BY program, question, n");
+    if (!run(store, wrong, result, report.failure)) return report;
+    while (result.next()) {
+        const auto found = index.find({text_of(result, 0), text_of(result, 1)});
+        if (found == index.end()) continue;
+        report.questions[found->second].frequent_wrong.push_back(
+            {text_of(result, 2), result.value(3).toInt()});
+    }
+    return report;
+}
+
+DayCounts runs_per_day(Store& store, const ClassQuery& query) {
+    DayCounts counts;
+    if (!opened(store, counts.failure)) return counts;
+    const RunSource source = run_source(store, query, counts.failure);
+    if (counts.failure || source.empty_group) return counts;
+    const QString day =
+        is_server(store) ? QStringLiteral("to_char(r.started_at AT TIME ZONE 'UTC', 'YYYY-MM-DD')")
+                         : QStringLiteral("substr(r.started_at, 1, 10)");
+    Sql sql{
+        source.with + QStringLiteral("d AS (SELECT %1 AS day FROM runs r%2").arg(day, source.join),
+        source.values};
+    add_run_filter(sql, store, query);
+    sql.text += QStringLiteral(") SELECT day, count(*) FROM d GROUP BY day ORDER BY day");
+    QSqlQuery result;
+    if (!run(store, sql, result, counts.failure)) return counts;
+    while (result.next()) counts.days.push_back({text_of(result, 0), result.value(1).toInt()});
+    return counts;
+}
+
+FigureCounts inermo_percentages(Store& store, const ClassQuery& query) {
+    FigureCounts counts;
+    counts.counts.assign(11, 0);
+    if (!opened(store, counts.failure)) return counts;
+    if (!query.program.empty() && query.program != "inermo") return counts;
+    ClassQuery inermo = query;
+    inermo.program = "inermo";
+    const RunSource source = run_source(store, inermo, counts.failure);
+    if (counts.failure || source.empty_group) return counts;
+    const ExerciseRules& rules = rules_for("inermo");
+    Sql sql{source.with +
+                QStringLiteral("p AS (SELECT %1 AS percent FROM runs r%2"
+                               " JOIN run_ends e ON e.run_id = r.run_id")
+                    .arg(number_after(store, QStringLiteral("e.detail"), rules.figure_marker, true),
+                         source.join),
+            source.values};
+    add_run_filter(sql, store, inermo);
+    sql.text += QStringLiteral(
+                    " AND e.outcome = %1) SELECT percent / 10, count(*) FROM p"
+                    " WHERE percent IS NOT NULL GROUP BY percent / 10")
+                    .arg(literal(rules.success_outcome));
+    QSqlQuery result;
+    if (!run(store, sql, result, counts.failure)) return counts;
+    while (result.next()) {
+        const int bucket = std::clamp(result.value(0).toInt(), 0, 10);
+        counts.counts[static_cast<std::size_t>(bucket)] += result.value(1).toInt();
+    }
+    return counts;
+}
+
+OutsideRoster runs_outside_roster(Store& store, const ClassQuery& query) {
+    OutsideRoster outside;
+    if (!opened(store, outside.failure)) return outside;
+    const RosterList everyone = list_roster(store, "");
+    if (everyone.failure) {
+        outside.failure = everyone.failure;
+        return outside;
+    }
+    std::set<std::string> surnames, logins;
+    for (const RosterStudent& student : everyone.students) {
+        surnames.insert(surname_key(student.surname));
+        if (!student.login.empty()) logins.insert(student.login);
+    }
+    ClassQuery all = query;
+    all.group.clear();
+    std::map<std::string, int> runs;
+    for (const SurnameLogin& name : run_names(store, all, outside.failure)) {
+        if (surnames.contains(surname_key(name.surname)) || logins.contains(name.login)) continue;
+        runs[name.surname] += name.runs;
+    }
+    for (const auto& [surname, count] : runs) outside.surnames.push_back({surname, count});
+    return outside;
+}
+
+std::vector<int> attempts_histogram(const ClassProgress& progress, const std::string& program) {
+    std::vector<int> histogram;
+    for (const StudentProgress& student : progress.students) {
+        for (const ExerciseProgress& exercise : student.exercises) {
+            if (exercise.program != program || !exercise.passed) continue;
+            const auto n = static_cast<std::size_t>(exercise.attempts_to_success);
+            if (histogram.size() <= n) histogram.resize(n + 1, 0);
+            ++histogram[n];
+        }
+    }
+    return histogram;
+}
+
+}  // namespace journal
