@@ -34,15 +34,17 @@ std::string help_text() {
            "                          с первым неверным шагом\n"
            "  export [FILE]           запуски в CSV (UTF-8) в FILE или на стандартный вывод\n"
            "  export-steps RUN [FILE]\n"
-<<<<<<< HEAD
            "                          шаги одного запуска в CSV\n"
-           "  config                  какой журнал читается и предупреждения настройки\n"
+           "  config                  какой журнал читается и предупреждения настройки\n" +
+           class_help_text() +
            "\n"
            "Options:\n"
            "  --program NAME    только запуски программы NAME\n"
            "  --surname TEXT    только фамилии, содержащие TEXT, в любом регистре\n"
            "  --from DATE       только начатые DATE (ГГГГ-ММ-ДД, UTC) или позже\n"
            "  --to DATE         только начатые DATE или раньше\n"
+           "  --group GROUP     группа из списков (roster, progress, questions, report)\n"
+           "  --csv             progress, questions: CSV на стандартный вывод\n"
            "  --own-roles       у каждого студента своя роль входа на сервер: отмечать\n"
            "                    запуски, где заявленный вход не совпадает с ролью\n"
            "  --database FILE   читать этот журнал SQLite (только чтение)\n"
@@ -50,25 +52,6 @@ std::string help_text() {
            "                    пароль берётся из ~/.pgpass или PGPASSWORD)\n"
            "  --help            показать эту справку и выйти\n"
            "  --version         показать версию и выйти\n"
-=======
-           "                          write one run's steps as CSV\n"
-           "  config                  show which journal is read and the configuration's\n"
-           "                          warnings\n" +
-           class_help_text() +
-           "\n"
-           "Options:\n"
-           "  --program NAME    only runs of NAME (tensiq, buckra or inermo)\n"
-           "  --surname TEXT    only runs whose surname contains TEXT, in any letter case\n"
-           "  --from DATE       only runs started on DATE (YYYY-MM-DD, UTC) or later\n"
-           "  --to DATE         only runs started on DATE or earlier\n"
-           "  --group GROUP     группа из списков (roster, progress, questions, report)\n"
-           "  --csv             progress, questions: CSV на стандартный вывод\n"
-           "  --database FILE   read this SQLite journal\n"
-           "  --server STRING   read this PostgreSQL server (a libpq connection string;\n"
-           "                    the password comes from ~/.pgpass or PGPASSWORD)\n"
-           "  --help            show this help and exit\n"
-           "  --version         show the version and exit\n"
->>>>>>> main
            "\n"
            "Без --database и --server читается журнал из mechanics-course/journal.conf:\n"
            "сервер лаборатории, если он там назван, иначе\n"
@@ -92,17 +75,16 @@ Arguments parse_arguments(const std::vector<std::string>& words, std::string& er
             arguments.command = Command::version;
             return arguments;
         }
-<<<<<<< HEAD
         if (word == "--own-roles") {
             arguments.own_roles = true;
             continue;
         }
         if (word == "--all") {
             arguments.all_runs = true;
-=======
+            continue;
+        }
         if (word == "--csv") {
             arguments.csv = true;
->>>>>>> main
             continue;
         }
         const bool takes_value = word == "--program" || word == "--surname" || word == "--from" ||
@@ -166,13 +148,10 @@ Arguments parse_arguments(const std::vector<std::string>& words, std::string& er
         if (extra == 2) arguments.output = positional[2];
     } else if (command == "config" && extra == 0) {
         arguments.command = Command::config;
-<<<<<<< HEAD
     } else if (command == "verify") {
         error = "verify: укажите запуски или --all, но не то и другое";
-=======
     } else if (parse_class_command(positional, arguments, error)) {
         // roster, progress, questions, report
->>>>>>> main
     } else if (command == "list" || command == "show" || command == "export" ||
                command == "export-steps" || command == "config") {
         error = "неверное число аргументов у " + command;
