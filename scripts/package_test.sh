@@ -165,11 +165,8 @@ topics="1 47 Prog/tq/tensiq
 5 210 Prog/progib
 6 244 Prog/buckra"
 while read -r topic label_y program; do
-  if [ ! -e "$tree/$program" ]; then
-    # The suite's own exercises of topics 2, 4 and 5 come as they are built.
-    echo "topic $topic: $tree/$program is not in this package, not tried"
-    continue
-  fi
+  # Every topic has its program in the package: the suite's own for topics 2, 4 and 5.
+  [ -x "$tree/$program" ] || fail "topic $topic: the package holds no $tree/$program"
   xdotool mousemove $((frame_left + 100)) $((frame_top + label_y)) click 1
   sleep 0.3
   xdotool mousemove $((frame_left + 616)) $((frame_top + 48)) click 1

@@ -25,6 +25,9 @@ packages=(
   libqt6sql6-psql      # Qt SQL's PostgreSQL driver: a lab's shared journal
   libpq-dev            # libpq: parsing the journal's server connection string
   postgresql           # a throw-away server for the journal's tests and load benchmark
+  qt6-charts-dev       # Qt Charts: the charts of course-journal-view's group page (runtime libqt6charts6)
+  libqt6opengl6-dev    # Qt OpenGL's CMake files, which Qt Charts' CMake files require
+  poppler-utils        # pdftotext and pdfinfo: the tests read the printed group report back
 )
 # A caller may name further packages it needs (scripts/package.sh does).
 packages+=("$@")

@@ -3,10 +3,14 @@
 #include <QApplication>
 
 #include "first_paint_mark.h"
+#include "focus_mark.h"
 #include "menu_screen.h"
+#include "screen_scale.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    host::scale_design_to_screen(QSize(800, 600), host::ScreenArea::available);
+    host::mark_focus_clearly(app);
     bench::FirstPaintMark mark(true);
     velmora::app::MenuScreen* menu = velmora::app::open_menu(
         QCoreApplication::applicationDirPath().toStdString(), velmora::app::desktop_services());

@@ -2,7 +2,8 @@
 // to the page painted on the screen, then to the whole page decoded, with the peak
 // memory. Prints one line:
 //   first-paint-ms <ms> decoded-ms <ms> maxrss-kb <kB> height <px>
-// Usage: velmora_viewer_first_paint (--page FILE | --height PX | --tallest-in DIR)
+// Usage: velmora_viewer_first_paint (--page FILE | --height PX | --interlaced-height PX |
+//                                    --tallest-in DIR)
 #include <sys/resource.h>
 
 #include <QApplication>
@@ -74,7 +75,10 @@ class PaintWatch : public QObject {
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: %s (--page FILE | --height PX | --tallest-in DIR)\n", argv[0]);
+        std::fprintf(stderr,
+                     "usage: %s (--page FILE | --height PX | --interlaced-height PX | "
+                     "--tallest-in DIR)\n",
+                     argv[0]);
         return 2;
     }
     QTemporaryDir folder;
@@ -82,8 +86,9 @@ int main(int argc, char** argv) {
     fs::create_directories(pict);
     const fs::path page = pict / "tensiq_teor.gif";
     const std::string option = argv[1];
-    if (option == "--height") {
-        if (!velmora::testing::write_banded_gif(page.string(), 737, std::atoi(argv[2]), 7))
+    if (option == "--height" || option == "--interlaced-height") {
+        if (!velmora::testing::write_banded_gif(page.string(), 737, std::atoi(argv[2]), 7,
+                                                option == "--interlaced-height"))
             return 1;
     } else {
         const fs::path source = option == "--tallest-in" ? tallest_in(argv[2]) : fs::path(argv[2]);

@@ -1,14 +1,25 @@
 #!/usr/bin/env bash
-# compare_startup.sh NAME MARKED_PROGRAM MINIMAL_QT [TARGET_RATIO]
+# compare_startup.sh NAME MARKED_PROGRAM MINIMAL_QT [TARGET_RATIO] [FLOOR_OPTION]
 # Starts both programs alternately RUNS times (default 20, after two warm-up starts
 # each), times each start to its first paint and reports the medians, their ratio and
 # the peak memory. MARKED_PROGRAM is a program built with the first-paint mark, which
-# ends after its first paint. Without a display it starts its own Xvfb; without Xvfb it
-# falls back to Qt's offscreen platform, where the minimal program never starts the
-# font system and the ratio says little.
+# ends after its first paint. FLOOR_OPTION --with-text makes the minimal program draw a
+# label and a button, the floor of a program with font text; without it the floor is
+# the bare window. Without a display it starts its own Xvfb for each screen size of
+# SCREENS (default "1280x1024 1920x1080"); without Xvfb it falls back to Qt's offscreen
+# platform, where the minimal program never starts the font system and the ratio says
+# little.
 set -euo pipefail
-name=$1 marked=$2 minimal=$3 target=${4:-}
+name=$1 marked=$2 minimal=$3 target=${4:-} floor=${5:-}
 runs=${RUNS:-20}
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ] && [ -z "${SCREEN:-}" ] &&
+    command -v Xvfb >/dev/null; then
+    for size in ${SCREENS:-1280x1024 1920x1080}; do
+        SCREEN=$size bash "$0" "$@"
+    done
+    exit 0
+fi
 
 work=$(mktemp -d)
 xvfb_pid=
@@ -22,7 +33,7 @@ export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$work}
 if [ -z "${DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
     if command -v Xvfb >/dev/null; then
         # Xvfb picks a free display itself and writes its number to the given descriptor.
-        Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+        Xvfb -displayfd 3 -screen 0 "${SCREEN:-1280x1024}x24" -nolisten tcp 3>"$work/display" 2>/dev/null &
         xvfb_pid=$!
         for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
         export DISPLAY=":$(cat "$work/display")"
@@ -43,9 +54,11 @@ start_once() {
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-for _ in 1 2; do start_once "$minimal" --exit-on-first-paint >/dev/null; start_once "$marked" >/dev/null; done
+floor_args=(--exit-on-first-paint)
+if [ -n "$floor" ]; then floor_args+=("$floor"); fi
+for _ in 1 2; do start_once "$minimal" "${floor_args[@]}" >/dev/null; start_once "$marked" >/dev/null; done
 for _ in $(seq "$runs"); do
-    start_once "$minimal" --exit-on-first-paint >>"$work/minimal"
+    start_once "$minimal" "${floor_args[@]}" >>"$work/minimal"
     start_once "$marked" >>"$work/marked"
 done
 
@@ -53,9 +66,9 @@ p_ms=$(cut -d' ' -f1 "$work/marked" | median)
 m_ms=$(cut -d' ' -f1 "$work/minimal" | median)
 p_kb=$(cut -d' ' -f2 "$work/marked" | median)
 m_kb=$(cut -d' ' -f2 "$work/minimal" | median)
-echo "start-up to first paint, median of $runs (platform ${QT_QPA_PLATFORM:-xcb on display $DISPLAY}):"
+echo "start-up to first paint, median of $runs (platform ${QT_QPA_PLATFORM:-xcb on display $DISPLAY}${SCREEN:+, screen $SCREEN}):"
 printf '  %-11s %8.2f ms  peak %7.1f MiB\n' "$name" "$p_ms" "$(awk -v k="$p_kb" 'BEGIN { print k / 1024 }')"
-printf '  %-11s %8.2f ms  peak %7.1f MiB\n' minimal_qt "$m_ms" "$(awk -v k="$m_kb" 'BEGIN { print k / 1024 }')"
+printf '  %-11s %8.2f ms  peak %7.1f MiB\n' "minimal_qt${floor:+ $floor}" "$m_ms" "$(awk -v k="$m_kb" 'BEGIN { print k / 1024 }')"
 awk -v p="$p_ms" -v m="$m_ms" -v pk="$p_kb" -v mk="$m_kb" -v target="$target" \
     'BEGIN { printf "  ratio       %8.2f%s, memory ratio %.2f\n", p / m,
              target == "" ? "" : " (target at most " target ")", pk / mk }'

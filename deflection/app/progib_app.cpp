@@ -1,7 +1,9 @@
 #include "progib_app.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QTimer>
 #include <array>
 
 #include "qt_text.h"
@@ -36,6 +38,7 @@ std::string_view outcome_word(RunEndKind kind) {
 }  // namespace
 
 ProgibApp::ProgibApp() {
+    rules_.installEventFilter(this);
     connect(&rules_, &RulesScreen::go_to_test_clicked, this, [this] {
         run_.go_to_test();
         show_current_screen();
@@ -45,38 +48,60 @@ ProgibApp::ProgibApp() {
         show_current_screen();
     });
     connect(&rules_, &ScreenWindow::close_requested, &rules_, &RulesScreen::leave_clicked);
+}
 
-    connect(&confirm_, &ExitConfirmation::yes_clicked, this, [this] {
+bool ProgibApp::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &rules_ && event->type() == QEvent::Paint) {
+        rules_.removeEventFilter(this);
+        // Once the paint in progress is on the display.
+        QTimer::singleShot(0, this, [this] { run_journal(); });
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+ExitConfirmation& ProgibApp::exit_confirmation() {
+    if (confirm_) return *confirm_;
+    confirm_ = std::make_unique<ExitConfirmation>();
+    connect(confirm_.get(), &ExitConfirmation::yes_clicked, this, [this] {
         run_.confirm_exit();
         show_current_screen();
     });
-    connect(&confirm_, &ExitConfirmation::no_clicked, this, [this] {
+    connect(confirm_.get(), &ExitConfirmation::no_clicked, this, [this] {
         run_.cancel_exit();
         show_current_screen();
     });
-    connect(&confirm_, &ScreenWindow::close_requested, &confirm_, &ExitConfirmation::no_clicked);
+    connect(confirm_.get(), &ScreenWindow::close_requested, confirm_.get(),
+            &ExitConfirmation::no_clicked);
+    return *confirm_;
+}
 
-    exercise_.render(run_);
-    connect(&exercise_, &ScreenWindow::close_requested, &exercise_, &ExerciseWindow::exit_clicked);
-    connect(&exercise_, &ExerciseWindow::exit_clicked, this, [this] {
+ExerciseWindow& ProgibApp::exercise_window() {
+    if (exercise_) return *exercise_;
+    run_journal();  // the closing text follows how saving goes
+    exercise_ = std::make_unique<ExerciseWindow>();
+    ExerciseWindow* window = exercise_.get();
+    window->render(run_);
+    connect(window, &ScreenWindow::close_requested, window, &ExerciseWindow::exit_clicked);
+    connect(window, &ExerciseWindow::exit_clicked, this, [this] {
         run_.ask_exit();
         show_current_screen();
     });
-    connect(&exercise_, &ExerciseWindow::surname_entered, this, [this](const QString& text) {
+    connect(window, &ExerciseWindow::surname_entered, this, [this](const QString& text) {
         run_.enter_surname(host::utf8_text(text));
         if (run_.task()) {
             run_journal().start({"progib", run_.screen().surname, task_text(*run_.task()), ""});
         }
-        exercise_.render(run_);
+        exercise_->render(run_);
     });
-    connect(&exercise_, &ExerciseWindow::answer_submitted, this, [this](const QString& text) {
+    connect(window, &ExerciseWindow::answer_submitted, this, [this](const QString& text) {
         run_.submit_answer(host::utf8_text(text));
         after_judging();
     });
-    connect(&exercise_, &ExerciseWindow::check_chosen, this, [this](bool met) {
+    connect(window, &ExerciseWindow::check_chosen, this, [this](bool met) {
         run_.choose_check(met);
         after_judging();
     });
+    return *exercise_;
 }
 
 journal::Recorder& ProgibApp::run_journal() {
@@ -109,7 +134,7 @@ void ProgibApp::take_saving(const journal::Saving& saving) {
             break;
     }
     run_.set_saving(shown);
-    exercise_.render(run_);
+    if (exercise_) exercise_->render(run_);
 }
 
 void ProgibApp::after_judging() {
@@ -119,10 +144,10 @@ void ProgibApp::after_judging() {
         // A solved or failed test is recorded at once, so that the closing text can say so.
         if (run_.outcome() != RunEndKind::left) record_end();
     }
-    exercise_.render(run_);
+    exercise_->render(run_);
     if (!run_.screen().test_failed) return;
     QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
-                    host::qt_text(kFifthErrorMessage), QMessageBox::Ok, &exercise_);
+                    host::qt_text(kFifthErrorMessage), QMessageBox::Ok, exercise_.get());
     box.exec();
     run_.close_failure_message();
     show_current_screen();
@@ -132,10 +157,7 @@ void ProgibApp::record_end() {
     if (journal_) journal_->end(outcome_word(run_.outcome()), run_.outcome_detail());
 }
 
-void ProgibApp::start() {
-    run_journal();
-    show_current_screen();
-}
+void ProgibApp::start() { show_current_screen(); }
 
 void ProgibApp::show_current_screen() {
     if (ended_) return;
@@ -146,15 +168,16 @@ void ProgibApp::show_current_screen() {
         emit ended();
         return;
     }
+    // The next screen is shown before the others are hidden, so that one is always up.
     ScreenWindow* shown = &rules_;
-    if (screen == Screen::exercise) shown = &exercise_;
-    if (screen == Screen::confirm) shown = &confirm_;
+    if (screen == Screen::exercise) shown = &exercise_window();
+    if (screen == Screen::confirm) shown = &exit_confirmation();
     shown->show_screen();
-    const std::array<ScreenWindow*, 3> screens = {&rules_, &exercise_, &confirm_};
+    const std::array<ScreenWindow*, 3> screens = {&rules_, exercise_.get(), confirm_.get()};
     for (ScreenWindow* other : screens) {
-        if (other != shown) other->hide();
+        if (other != nullptr && other != shown) other->hide();
     }
-    if (screen == Screen::exercise) exercise_.render(run_);
+    if (screen == Screen::exercise) exercise_->render(run_);
 }
 
 }  // namespace progib::app

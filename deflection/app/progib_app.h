@@ -23,11 +23,15 @@ class ProgibApp : public QObject {
 
     const ExerciseRun& run() const { return run_; }
     RulesScreen& rules_screen() { return rules_; }
-    ExerciseWindow& exercise_window() { return exercise_; }
-    ExitConfirmation& exit_confirmation() { return confirm_; }
+    // Built when first needed, so that the rules screen comes up without waiting for them.
+    ExerciseWindow& exercise_window();
+    ExitConfirmation& exit_confirmation();
 
   signals:
     void ended();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void show_current_screen();
@@ -37,10 +41,11 @@ class ProgibApp : public QObject {
     void take_saving(const journal::Saving& saving);
 
     ExerciseRun run_;
+    // Opened once the rules screen is on the display, or when the test begins.
     std::unique_ptr<journal::Recorder> journal_;
     RulesScreen rules_;
-    ExerciseWindow exercise_;
-    ExitConfirmation confirm_;
+    std::unique_ptr<ExerciseWindow> exercise_;
+    std::unique_ptr<ExitConfirmation> confirm_;
     bool ended_ = false;
 };
 

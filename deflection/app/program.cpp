@@ -4,6 +4,7 @@
 #include <QStyleFactory>
 
 #include "exercise_design.h"
+#include "font_warm_up.h"
 #include "progib_app.h"
 #include "screen_scale.h"
 
@@ -18,9 +19,13 @@ void set_up_application() {
 }
 
 int run_program(int argc, char** argv, const std::function<void(ProgibApp&)>& before_start) {
+    // Before the application: the fonts load while it connects to the display.
+    const host::FontWarmUp fonts;
     QApplication application(argc, argv);
     set_up_application();
     host::scale_design_to_screen(QSize(kDesignWidth, kDesignHeight));
+    // While the screens are built.
+    const host::FontDatabaseWarmUp font_database;
     ProgibApp app;
     QObject::connect(&app, &ProgibApp::ended, &application, [] { QCoreApplication::exit(0); });
     if (before_start) before_start(app);

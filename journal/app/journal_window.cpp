@@ -12,10 +12,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "class_view.h"
 #include "csv_export.h"
+#include "roster.h"
 #include "run_text.h"
 #include "verification.h"
 
@@ -117,8 +120,18 @@ JournalWindow::JournalWindow(JournalSource source)
     bottom->addWidget(export_runs_button);
     bottom->addWidget(export_steps_button);
     layout->addLayout(bottom);
-    setCentralWidget(central);
+    pages_ = new QTabWidget(this);
+    pages_->addTab(central, QStringLiteral("Запуски"));
+    class_view_ = new ClassView(store_, source_, pages_);
+    pages_->addTab(class_view_, QStringLiteral("Группы"));
+    setCentralWidget(pages_);
     resize(1100, 700);
+    // The group's statistics are read when the page is first opened.
+    connect(pages_, &QTabWidget::currentChanged, this, [this](int page) {
+        if (pages_->widget(page) != class_view_ || class_view_->group_choice()->count() > 0) return;
+        class_view_->load_groups();
+        class_view_->reload();
+    });
 
     connect(show, &QPushButton::clicked, this, &JournalWindow::reload);
     connect(surname_, &QLineEdit::returnPressed, this, &JournalWindow::reload);
@@ -141,6 +154,13 @@ std::optional<RunFilter> JournalWindow::filter() {
     filter.started_from = *from;
     filter.started_until = *to;
     return filter;
+}
+
+void JournalWindow::show_group(const QString& group) {
+    pages_->setCurrentWidget(class_view_);
+    const int index = class_view_->group_choice()->findText(
+        QString::fromStdString(group_name(group.toStdString())));
+    if (index >= 0) class_view_->group_choice()->setCurrentIndex(index);
 }
 
 bool JournalWindow::reload() {

@@ -14,11 +14,15 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QTableWidget;
+class QTabWidget;
 
 namespace journal::app {
 
+class ClassView;
+
 // The teacher's window on the journal: a filter, the table of runs, the steps
-// of the run chosen in it, and CSV export of both.
+// of the run chosen in it, and CSV export of both; and on a page of its own the
+// view of a group (class_view.h).
 class JournalWindow : public QMainWindow {
     Q_OBJECT
   public:
@@ -29,6 +33,8 @@ class JournalWindow : public QMainWindow {
 
     // Reads the runs that pass the filter; false (and the reason in the status line) on failure.
     bool reload();
+    // Opens the page of a group of the class lists.
+    void show_group(const QString& group);
     // Writes the listed runs, or the chosen run's steps, as CSV; false on failure.
     bool export_runs(const QString& file);
     bool export_steps(const QString& file);
@@ -40,6 +46,8 @@ class JournalWindow : public QMainWindow {
     QTableWidget* runs_table() const { return table_; }
     QPlainTextEdit* details() const { return details_; }
     QLabel* status() const { return status_; }
+    QTabWidget* pages() const { return pages_; }
+    ClassView* class_view() const { return class_view_; }
 
   private:
     void show_chosen_run();
@@ -62,6 +70,8 @@ class JournalWindow : public QMainWindow {
     QTableWidget* table_;
     QPlainTextEdit* details_;
     QLabel* status_;
+    QTabWidget* pages_;
+    ClassView* class_view_;
 };
 
 }  // namespace journal::app

@@ -19,6 +19,7 @@ const char* const kHelp =
     "  --own-roles       у каждого студента своя роль входа на сервер: отмечать\n"
     "                    запуски, где заявленный вход не совпадает с ролью\n"
     "  --database FILE   читать этот журнал SQLite (только чтение)\n"
+    "  --group GROUP     открыть страницу группы GROUP из списков\n"
     "  --server STRING   читать этот сервер PostgreSQL (строка подключения libpq;\n"
     "                    пароль берётся из ~/.pgpass или PGPASSWORD)\n"
     "  --help            показать эту справку и выйти\n"
@@ -30,7 +31,7 @@ const char* const kHelp =
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string database, server;
+    std::string database, server, group;
     journal::TrustRules rules;
     for (int i = 1; i < argc; ++i) {
         const std::string word = argv[i];
@@ -46,8 +47,8 @@ int main(int argc, char** argv) {
             rules.own_roles = true;
             continue;
         }
-        if ((word == "--database" || word == "--server") && i + 1 < argc) {
-            (word == "--database" ? database : server) = argv[++i];
+        if ((word == "--database" || word == "--server" || word == "--group") && i + 1 < argc) {
+            (word == "--database" ? database : word == "--server" ? server : group) = argv[++i];
             continue;
         }
         std::cerr << "course-journal-view: неизвестный или неполный параметр " << word
@@ -67,5 +68,6 @@ int main(int argc, char** argv) {
     window.set_trust_rules(rules);
     window.show();
     window.reload();
+    if (!group.empty()) window.show_group(QString::fromStdString(group));
     return QApplication::exec();
 }

@@ -76,7 +76,10 @@ int run_class_command(const Arguments& arguments, const JournalSource& source, s
     if (arguments.command == Command::roster_import) {
         return import_roster(arguments, store, out, err);
     }
-    if (const auto failure = open_for_reading(store)) return say(err, describe(*failure));
+    // Removing from a list writes; everything else only reads.
+    const auto failure =
+        arguments.command == Command::roster_remove ? store.open() : open_for_reading(store);
+    if (failure) return say(err, describe(*failure));
     const ClassQuery query = query_of(arguments);
     switch (arguments.command) {
         case Command::roster_list: {

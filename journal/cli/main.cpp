@@ -1,14 +1,17 @@
 // course-journal: the teacher's command-line view of the results journal.
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <memory>
 
 #include "arguments.h"
 #include "class_commands.h"
 #include "csv_export.h"
 #include "forwarding.h"
 #include "journal_source.h"
+#include "report_command.h"
 #include "run_text.h"
 #include "verification.h"
 
@@ -66,10 +69,17 @@ int verify(journal::Store& store, const journal::cli::Arguments& arguments,
 int main(int argc, char** argv) {
     using namespace journal;
     using cli::Command;
-    QCoreApplication application(argc, argv);
     std::vector<std::string> words(argv + 1, argv + argc);
     std::string error;
     const cli::Arguments arguments = cli::parse_arguments(words, error);
+    // The report's fonts and pages need Qt Gui, on no screen: it may run over ssh.
+    std::unique_ptr<QCoreApplication> application;
+    if (arguments.command == Command::report && error.empty()) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        application = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    }
     if (!error.empty()) return fail(error + " (см. --help)", 2);
     if (arguments.command == Command::help) {
         std::cout << cli::help_text();
@@ -106,6 +116,9 @@ int main(int argc, char** argv) {
         return fail("строку подключения к серверу нельзя использовать: " + problem, 2);
     }
 
+    if (arguments.command == Command::report) {
+        return cli::run_report_command(arguments, source, std::cout, std::cerr);
+    }
     if (arguments.command >= Command::roster_import) {
         return cli::run_class_command(arguments, source, std::cout, std::cerr);
     }

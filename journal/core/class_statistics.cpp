@@ -23,7 +23,7 @@ struct Sql {
 
 bool opened(Store& store, std::optional<Failure>& failure) {
     if (store.is_open()) return true;
-    failure = store.open();
+    failure = store.open_for_reading();
     return !failure;
 }
 

@@ -4,13 +4,22 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include "schema.h"
+
 namespace journal {
 
 namespace {
 
+// Changes need a writing connection, which brings a SQLite journal's schema up.
 bool opened(Store& store, std::optional<Failure>& failure) {
     if (store.is_open()) return true;
     failure = store.open();
+    return !failure;
+}
+
+bool opened_for_reading(Store& store, std::optional<Failure>& failure) {
+    if (store.is_open()) return true;
+    failure = store.open_for_reading();
     return !failure;
 }
 
@@ -73,7 +82,8 @@ RosterChange remove_from_roster(Store& store, const std::string& group,
 
 RosterList list_roster(Store& store, const std::string& group) {
     RosterList list;
-    if (!opened(store, list.failure)) return list;
+    if (!opened_for_reading(store, list.failure)) return list;
+    if (store.schema_version() < kRosterSchemaVersion) return list;
     QSqlQuery query(store.database());
     QString sql = QStringLiteral("SELECT group_name, surname, given_name, login FROM roster");
     if (!group.empty()) sql += QStringLiteral(" WHERE group_name = ?");

@@ -17,6 +17,8 @@ namespace journal {
 //      the server bounds every text
 //   3  the teacher's class lists (roster), and the indexes the class statistics use
 inline constexpr int kSchemaVersion = 3;
+// The first version with the class lists: an older journal, read as it is, has none.
+inline constexpr int kRosterSchemaVersion = 3;
 
 // Brings a SQLite journal or spool up to kSchemaVersion, one transaction per
 // version. A journal of a newer version is left untouched and refused.

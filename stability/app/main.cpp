@@ -1,39 +1,7 @@
 // buckra: the column-stability exercise. The course data lies beside the
 // program; it is read once, before the window is shown.
-#include <QApplication>
-#include <QMessageBox>
-#include <QScreen>
-#include <variant>
-
-#include "course_data.h"
-#include "focus_mark.h"
-#include "form1.h"
-#include "full_screen.h"
-#include "screen_scale.h"
+#include "program.h"
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    host::scale_design_to_screen(QSize(800, 600));
-    host::mark_focus_clearly(app);
-    const std::filesystem::path folder = QCoreApplication::applicationDirPath().toStdString();
-
-    auto loaded = buckra::load_course_data(folder);
-    if (const auto* error = std::get_if<buckra::DataError>(&loaded)) {
-        QMessageBox box(QMessageBox::Critical, QStringLiteral("Ошибка"),
-                        QString::fromStdString(error->message()), QMessageBox::Ok);
-        box.setTextFormat(Qt::PlainText);  // the message quotes the file's path
-        box.exec();
-        return 1;
-    }
-    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-    buckra::app::Form1 form(std::get<buckra::CourseData>(std::move(loaded)),
-                            buckra::seeded_uniform_source(buckra::seconds_since_midnight()),
-                            screen);
-    // The window's own close decides the exit code.
-    app.setQuitOnLastWindowClosed(false);
-    QObject::connect(
-        &form, &buckra::app::Form1::closed, &app, [](int code) { QCoreApplication::exit(code); },
-        Qt::QueuedConnection);
-    host::show_full_screen(&form);
-    return app.exec();
+    return buckra::app::run_program(argc, argv);
 }

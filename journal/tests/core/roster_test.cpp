@@ -120,9 +120,8 @@ TEST(RosterStore, ImportsOnceListsAndRemoves) {
     EXPECT_EQ(list_roster(store, "").students.size(), 2u);
 }
 
-TEST(RosterStore, AJournalOfTheFirstVersionGainsTheListsAndKeepsItsRuns) {
-    testing::TempFolder folder;
-    const std::string file = folder.file("journal.sqlite");
+// A journal of the first version, as one written before the class lists is.
+void write_first_version_journal(const std::string& file) {
     {
         // The first version's tables, as a journal written before the class lists has them.
         QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "first-version");
@@ -146,6 +145,12 @@ TEST(RosterStore, AJournalOfTheFirstVersionGainsTheListsAndKeepsItsRuns) {
         }
     }
     QSqlDatabase::removeDatabase("first-version");
+}
+
+TEST(RosterStore, AJournalOfTheFirstVersionGainsTheListsAndKeepsItsRuns) {
+    testing::TempFolder folder;
+    const std::string file = folder.file("journal.sqlite");
+    write_first_version_journal(file);
     Store store(Dialect::sqlite, file);
     ASSERT_FALSE(store.open());
     EXPECT_TRUE(find_run(store, "old").run);
@@ -153,6 +158,17 @@ TEST(RosterStore, AJournalOfTheFirstVersionGainsTheListsAndKeepsItsRuns) {
     QSqlQuery query(store.database());
     ASSERT_TRUE(query.exec("SELECT version FROM journal_schema") && query.next());
     EXPECT_EQ(query.value(0).toInt(), kSchemaVersion);
+}
+
+TEST(RosterStore, AnOlderJournalReadAsItIsHasNoListsAndNoError) {
+    testing::TempFolder folder;
+    const std::string file = folder.file("journal.sqlite");
+    write_first_version_journal(file);
+    Store store(Dialect::sqlite, file);
+    ASSERT_FALSE(store.open_for_reading());
+    const RosterList list = list_roster(store, "ТМ-21");
+    EXPECT_FALSE(list.failure);
+    EXPECT_TRUE(list.students.empty());
 }
 
 }  // namespace

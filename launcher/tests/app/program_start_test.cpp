@@ -45,9 +45,9 @@ class ProgramStartTest : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(record.exists(), 20000);
         QVERIFY(record.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(record.readAll());
-        QCOMPARE(text, QStringLiteral("arguments 0\nfolder ") +
-                           QString::fromStdString((tree.root() / "Prog/tq").string()) +
-                           QLatin1Char('\n'));
+        const QString folder = QString::fromStdString((tree.root() / "Prog/tq").string());
+        QCOMPARE(text, QStringLiteral("arguments 0\nfolder ") + folder +
+                           QStringLiteral("\nown folder ") + folder + QLatin1Char('\n'));
     }
 
     void everyTopicStartsFromAFolderWhoseNameIsNotUtf8() {
@@ -82,8 +82,9 @@ class ProgramStartTest : public QObject {
             std::ifstream in(record, std::ios::binary);
             const std::string text((std::istreambuf_iterator<char>(in)),
                                    std::istreambuf_iterator<char>());
-            QCOMPARE(text, "arguments 0\nfolder " +
-                               (tree.root() / topic.program).parent_path().string() + "\n");
+            // Its own folder too, as the launcher finds its own: the bytes, not a decoded form.
+            const std::string folder = (tree.root() / topic.program).parent_path().string();
+            QCOMPARE(text, "arguments 0\nfolder " + folder + "\nown folder " + folder + "\n");
         }
     }
 

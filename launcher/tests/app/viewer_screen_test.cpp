@@ -308,6 +308,43 @@ class ViewerScreenTest : public QObject {
         QVERIFY(button(o.viewer, "Command1")->isVisible());
     }
 
+    void anInterlacedPageIsShownWholeAndAsFarAsItCameWhenCutShort() {
+        for (const bool cut : {false, true}) {
+            TempTree tree("курс");
+            const auto file = tree.root() / "pict" / page(7, true);
+            std::filesystem::create_directories(file.parent_path());
+            QVERIFY(testing::write_banded_gif(file.string(), 737, 3000, 10, true));
+            // Three fifths of the file: the first passes, over the whole height, came.
+            if (cut) std::filesystem::resize_file(file, std::filesystem::file_size(file) * 3 / 5);
+            Opened o{std::make_unique<MenuScreen>(tree.folder(), ScriptedDesktop{}.services()),
+                     nullptr, nullptr, nullptr};
+            o.menu->resize(1024, 768);
+            o.menu->show();
+            QTest::mouseClick(o.menu->findChild<QLabel*>(QStringLiteral("Label7")), Qt::LeftButton);
+            QTest::mouseClick(button(o.menu.get(), "Command2"), Qt::LeftButton);
+            o.viewer = o.menu->viewer();
+            o.picture = o.viewer->findChild<QWidget*>(QStringLiteral("Picture1"));
+            QTRY_VERIFY(decoded(o));
+            QCOMPARE(o.viewer->page()->state(),
+                     cut ? DecodeState::cut_short : DecodeState::complete);
+            QTRY_COMPARE(o.picture->height(), cut ? 3000 + kCutShortNoticeHeight : 3000);
+            // Rows whose blocks lie in one band that is not the page's white.
+            for (const int row : {113, 312, 457}) {
+                const QColor shown = shown_at(o, row);
+                if (!cut) {
+                    QCOMPARE(shown, band_colour(row));
+                    continue;
+                }
+                // Each row shows itself or a row above it in its block of eight.
+                bool from_its_block = false;
+                for (int above = row & ~7; above <= row; ++above) {
+                    from_its_block |= shown == band_colour(above);
+                }
+                QVERIFY2(from_its_block, qPrintable(QString::number(row)));
+            }
+        }
+    }
+
     void aPageFileOverTheBoundIsNotReadAndTheMessageNamesTheBound() {
         TempTree tree("курс");
         const auto file = tree.add_file("pict/" + page(1, false), "GIF89a");

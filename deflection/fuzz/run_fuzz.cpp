@@ -1,0 +1,40 @@
+// A whole run driven by random input: the first line is the surname, every
+// further line an answer (or, at the stiffness check, a choice by its first
+// byte). Nothing may crash, and the run's invariants must hold throughout.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "exercise_run.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::string_view input(reinterpret_cast<const char*>(data), size);
+    progib::ExerciseRun run;
+    run.go_to_test();
+    bool first = true;
+    while (!input.empty()) {
+        const std::size_t end = input.find('\n');
+        const std::string_view line = input.substr(0, end);
+        input = end == std::string_view::npos ? std::string_view() : input.substr(end + 1);
+        if (first) {
+            run.enter_surname(line);
+            first = false;
+            continue;
+        }
+        const int before = run.screen().error_count;
+        const int at = run.current_question();
+        if (run.task() && !run.screen().solved && !run.screen().test_failed &&
+            run.questions()[static_cast<std::size_t>(at - 1)].is_choice()) {
+            run.choose_check(!line.empty() && (line[0] & 1));
+        } else {
+            run.submit_answer(line);
+        }
+        const int after = run.screen().error_count;
+        // An answer moves on, counts one error or neither; never more than five.
+        if (after < before || after > before + 1 || after > progib::kErrorsThatEndTheTest)
+            std::abort();
+        if (run.current_question() < at || run.current_question() > at + 1) std::abort();
+    }
+    return 0;
+}
