@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "rejudge.h"
+#include "results_view.h"
 
 namespace epyura {
 namespace {
@@ -108,6 +109,25 @@ TEST(ExerciseRun, ValuesWithoutAJumpAreFilledWithoutAsking) {
     ASSERT_EQ(run.results().sections.size(), 2u);
     EXPECT_EQ(run.results().sections[1].moment_start, 30);
     EXPECT_FALSE(run.results().sections[1].shear_start);  // F at 1 м: a jump, asked next
+}
+
+TEST(ExerciseRun, TableShowsZ0OnlyOnceAnswered) {
+    ExerciseRun run = started("ААШАРРААА");
+    const std::vector<Question> qs = run.questions();
+    auto headers = [&run] {
+        std::string all;
+        for (const TableColumn& c : table_columns(run.solution(), run.results())) all += c.z + "|";
+        return all;
+    };
+    EXPECT_EQ(headers(), "0|1 (слева)|1 (справа)|4|");
+    for (std::size_t i = 0; qs[i].asks != Asks::moment_at_zero_shear; ++i) {
+        run.submit_answer(right_answer(qs[i]));
+    }
+    EXPECT_EQ(headers(), "0|1 (слева)|1 (справа)|z0 = 1.5|4|");
+    const std::vector<TableColumn> columns = table_columns(run.solution(), run.results());
+    EXPECT_EQ(columns[3].shear, "0");
+    EXPECT_EQ(columns[3].moment, "");  // Mz at z0 is the next question
+    EXPECT_EQ(columns[4].shear, "−25");
 }
 
 class WholeRun : public ::testing::TestWithParam<const char*> {};
