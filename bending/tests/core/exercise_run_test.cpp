@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <sstream>
 
+#include "answer_key.h"
 #include "rejudge.h"
 #include "results_view.h"
 
@@ -172,6 +174,26 @@ TEST_P(WholeRun, SolvedWithTheKeysAnswers) {
 INSTANTIATE_TEST_SUITE_P(Surnames, WholeRun,
                          ::testing::Values("ААШАРРААА", "ПЕТРОВ", "СИДОРЕНКО", "ЯКОВЛЕВА",
                                            "ШЕВЧЕНКО", "БЕЛОУСОВ", "ЦОЙ", "ЮДИНА"));
+
+// The teacher's key, as printed, solves the run: its rounded values lie within
+// every question's tolerance.
+TEST_P(WholeRun, SolvedWithThePrintedKey) {
+    ExerciseRun run = started(GetParam());
+    std::istringstream key(answer_key(GetParam()));
+    std::string line;
+    int answered = 0;
+    while (std::getline(key, line)) {
+        if (line.empty() || line[0] < '0' || line[0] > '9') continue;
+        std::vector<std::string> fields;
+        std::istringstream split(line);
+        for (std::string field; std::getline(split, field, '\t');) fields.push_back(field);
+        ASSERT_GE(fields.size(), 3u);
+        ASSERT_EQ(run.submit_answer(fields[2])->verdict, Verdict::right) << line;
+        ++answered;
+    }
+    EXPECT_EQ(answered, static_cast<int>(run.questions().size()));
+    EXPECT_EQ(run.stage(), Stage::solved);
+}
 
 TEST(Rejudge, AgreesWithTheRunItReplays) {
     const std::vector<RecordedAnswer> answers = {
