@@ -1,5 +1,7 @@
 #include "results_view.h"
 
+#include <cmath>
+
 #include "questions.h"
 
 namespace epyura {
@@ -44,7 +46,7 @@ std::string strength_line(const Solution& s, const Results& r) {
     std::string line;
     if (r.largest_moment) {
         line += "|Mz|max = " + value_text(*r.largest_moment) + " кН·м   Wz ≥ " +
-                value_text(s.required_modulus) + " см³";
+                value_text(std::round(s.required_modulus * 10) / 10) + " см³";
     }
     if (!r.ibeam.empty()) line += "   двутавр №" + r.ibeam;
     return line;

@@ -52,6 +52,9 @@ inline constexpr ScreenText kExitQuestion{"exitQuestion",
 inline constexpr Place kExitFrame{224, 230, 352, 140};
 inline constexpr ScreenButton kYesButton{"yes", "Да", {264, 316, 96, 36}};
 inline constexpr ScreenButton kNoButton{"no", "Нет", {440, 316, 96, 36}};
+// Under the frame: how many of the run's records still wait for the journal.
+inline constexpr ScreenText kExitJournalNote{
+    "journalNote", "", {224, 378, 352, 100}, {9, false, false, true}};
 
 // The exercise screen's regions.
 namespace exercise {

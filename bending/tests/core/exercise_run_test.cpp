@@ -136,6 +136,12 @@ TEST_P(WholeRun, SolvedWithTheKeysAnswers) {
     EXPECT_EQ(run.message(), kSolvedText);
     run.set_saving({SavingState::saved, ""});
     EXPECT_EQ(run.message(), kClosingText);
+    run.set_saving({SavingState::kept, ""});
+    EXPECT_EQ(run.message(),
+              "Задача решена.\nРезультаты сохранены на этом компьютере и будут отправлены на "
+              "сервер, когда он ответит.");
+    run.set_saving({SavingState::saved, "", "Повреждённый журнал отложен."});
+    EXPECT_EQ(run.message(), std::string(kClosingText) + "\nПовреждённый журнал отложен.");
     run.set_saving({SavingState::failed, "на диске нет места"});
     EXPECT_EQ(run.message(),
               "Задача решена.\nРезультаты сохранить не удалось: на диске нет места. Попытка "
