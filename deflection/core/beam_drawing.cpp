@@ -123,7 +123,8 @@ void draw_moments(const SolvedBeam& solved, BeamDrawing& d) {
         const double y = kMomentBase + peak->second * scale;
         // Inside the diagram, clear of the loads' labels under the band.
         const bool inside = std::fabs(peak->second * scale) > 14;
-        const double label_y = peak->second > 0 ? (inside ? y - 4 : y + 11) : (inside ? y + 11 : y - 3);
+        const double label_y =
+            peak->second > 0 ? (inside ? y - 4 : y + 11) : (inside ? y + 11 : y - 3);
         d.moment_labels.push_back({{d.x_of(peak->first), label_y}, number_text(peak->second, 4)});
     }
     d.moment_labels.push_back({{d.x_of(0) - 6, kMomentBase + 4}, "M, кН·м", TextAnchor::right});
