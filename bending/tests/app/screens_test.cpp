@@ -194,6 +194,47 @@ class ScreensTest : public QObject {
         }
     }
 
+    // Every question, every slip's sentence and every hint fits its box on the
+    // exercise screen, at every scheme.
+    void textsFitTheirBoxes() {
+        EpyuraApp app;
+        app.start();
+        QTest::mouseClick(app.rules_screen().go_to_test_button(), Qt::LeftButton);
+        QLabel* message = app.exercise_window().message();
+        QLabel* remark = app.exercise_window().remark();
+        auto fits = [](QLabel* label, const std::string& text) {
+            const QRect room = label->contentsRect();
+            const QRect needed = label->fontMetrics().boundingRect(
+                room, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
+                QString::fromStdString(text));
+            return needed.height() <= room.height() && needed.width() <= room.width();
+        };
+        std::array<int, epyura::kColumnCount> rows{};
+        for (rows[0] = 0; rows[0] < epyura::kLetterRows; ++rows[0]) {
+            for (int lengths : {0, 7}) {
+                rows[1] = rows[2] = rows[3] = lengths;
+                const epyura::Variant v = epyura::variant_for_rows(rows);
+                const epyura::Solution s = epyura::solve(v.beam);
+                for (const epyura::Question& q : epyura::question_sequence(v, s)) {
+                    QVERIFY2(fits(message, q.text), q.text.c_str());
+                    for (const epyura::SlipRow& slip : epyura::question_kind(q.asks).slips) {
+                        QVERIFY2(fits(remark, std::string(slip.message)), slip.message.data());
+                    }
+                    for (const char* typed : {"", "2,5", "abc", "1/0", "21"}) {
+                        const std::string hint = epyura::judge(q, typed, v, s).message;
+                        QVERIFY2(fits(remark, hint), hint.c_str());
+                    }
+                }
+            }
+        }
+        // The check itself: four lines of text do not fit the message line.
+        std::string long_text;
+        for (int i = 0; i < 40; ++i) long_text += "участок ";
+        QVERIFY(!fits(message, long_text));
+        QVERIFY(fits(message, std::string(epyura::kStartPrompt)));
+        QVERIFY(fits(message, std::string(epyura::kSurnameRefusal)));
+    }
+
     void fifthErrorEndsTheRun() {
         EpyuraApp app;
         begin(app, "ПЕТРОВ");
