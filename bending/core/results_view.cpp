@@ -21,10 +21,10 @@ std::vector<TableColumn> table_columns(const Solution& solution, const Results& 
         const SectionCells& c = results.sections[i];
         columns.push_back({value_text(sec.from) + (i > 0 ? " (справа)" : ""), cell(c.shear_start),
                            cell(c.moment_start)});
-        if (sec.zero_shear) {
+        // z0's column comes with its answer: before it, it would tell that Qy changes sign.
+        if (c.zero_shear) {
             columns.push_back(
-                {"z0 = " + (c.zero_shear ? value_text(*c.zero_shear) : std::string("?")),
-                 c.zero_shear ? "0" : "", cell(c.moment_at_zero_shear)});
+                {"z0 = " + value_text(*c.zero_shear), "0", cell(c.moment_at_zero_shear)});
         }
         columns.push_back({value_text(sec.to) + (i + 1 < n ? " (слева)" : ""), cell(c.shear_end),
                            cell(c.moment_end)});

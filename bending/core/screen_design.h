@@ -61,6 +61,7 @@ namespace exercise {
 inline constexpr Place kMessage{8, 8, 784, 46};
 inline constexpr ScreenText kInputCaption{
     "inputCaption", " Поле для ввода", {8, 58, 140, 14}, {9, true, true, false}};
+inline constexpr Place kAnswerTerms{160, 58, 408, 14};
 inline constexpr Place kInput{8, 74, 560, 30};
 inline constexpr ScreenButton kSurnameButton{"enterSurname", "Ввести фамилию", {576, 74, 208, 30}};
 inline constexpr ScreenButton kAnswerButton{

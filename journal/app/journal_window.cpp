@@ -20,13 +20,23 @@
 #include "csv_export.h"
 #include "roster.h"
 #include "run_text.h"
+#include "verification.h"
 
 namespace journal::app {
 
 namespace {
 
+// A recorded text as a cell or a line may show it (no control characters).
 QString text(const std::string& value) {
-    return QString::fromStdString(value);
+    return QString::fromStdString(visible_text(value));
+}
+
+// A database's message can be long: the status line shows its beginning.
+QString bounded(const std::string& value) {
+    QString shown = text(value);
+    constexpr int kLongest = 300;
+    if (shown.size() > kLongest) shown = shown.left(kLongest - 1) + QChar(0x2026);
+    return shown;
 }
 
 // A day of the filter as stored times compare; `add_days` 1 makes "to" inclusive.
@@ -36,6 +46,12 @@ std::optional<std::string> filter_day(const QLineEdit* field, int add_days) {
     const QDate day = QDate::fromString(value, Qt::ISODate);
     if (!day.isValid()) return std::nullopt;
     return day.addDays(add_days).toString(Qt::ISODate).toStdString();
+}
+
+std::string join_flags(const std::vector<std::string>& flags) {
+    std::string joined;
+    for (const std::string& flag : flags) joined += (joined.empty() ? "" : "; ") + flag;
+    return joined;
 }
 
 bool write_file(const QString& file, const std::string& content) {
@@ -56,7 +72,9 @@ JournalWindow::JournalWindow(JournalSource source)
     auto* filters = new QHBoxLayout;
     program_ = new QComboBox(central);
     program_->addItems({QStringLiteral("все программы"), QStringLiteral("tensiq"),
-                        QStringLiteral("buckra"), QStringLiteral("inermo")});
+                        QStringLiteral("buckra"), QStringLiteral("inermo"),
+                        QStringLiteral("ellipsa"), QStringLiteral("epyura"),
+                        QStringLiteral("progib")});
     surname_ = new QLineEdit(central);
     surname_->setPlaceholderText(QStringLiteral("фамилия"));
     from_ = new QLineEdit(central);
@@ -74,11 +92,12 @@ JournalWindow::JournalWindow(JournalSource source)
     layout->addLayout(filters);
 
     auto* splitter = new QSplitter(Qt::Vertical, central);
-    table_ = new QTableWidget(0, 8, splitter);
+    table_ = new QTableWidget(0, 10, splitter);
     table_->setHorizontalHeaderLabels({QStringLiteral("Начало (UTC)"), QStringLiteral("Программа"),
                                        QStringLiteral("Фамилия"), QStringLiteral("Вариант"),
                                        QStringLiteral("Шагов"), QStringLiteral("Итог"),
-                                       QStringLiteral("Подробности"), QStringLiteral("Машина")});
+                                       QStringLiteral("Подробности"), QStringLiteral("Машина"),
+                                       QStringLiteral("Подтверждено"), QStringLiteral("Внимание")});
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -92,6 +111,9 @@ JournalWindow::JournalWindow(JournalSource source)
     auto* bottom = new QHBoxLayout;
     status_ = new QLabel(central);
     status_->setTextFormat(Qt::PlainText);
+    // A long message wraps within the window instead of widening it.
+    status_->setWordWrap(true);
+    status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto* export_runs_button = new QPushButton(QStringLiteral("Экспорт списка в CSV…"), central);
     auto* export_steps_button = new QPushButton(QStringLiteral("Экспорт шагов в CSV…"), central);
     bottom->addWidget(status_, 1);
@@ -153,7 +175,7 @@ bool JournalWindow::reload() {
     }
     if (failure) {
         store_.close();  // opened afresh next time: the server may come back
-        status_->setText(text(source_name(source_) + ": " + describe(*failure)));
+        status_->setText(bounded(source_name(source_) + ": " + describe(*failure)));
         return false;
     }
     runs_ = std::move(list.runs);
@@ -171,7 +193,9 @@ bool JournalWindow::reload() {
                                    QString::number(run.steps),
                                    text(end.outcome),
                                    text(end.detail).replace('\n', ' '),
-                                   text(run.start.host)};
+                                   text(run.start.host),
+                                   text(verification_mark_of(run)),
+                                   text(join_flags(run_flags(run, rules_)))};
         for (int column = 0; column < cells.size(); ++column) {
             table_->setItem(row, column, new QTableWidgetItem(cells[column]));
         }
@@ -179,6 +203,12 @@ bool JournalWindow::reload() {
     table_->resizeColumnsToContents();
     status_->setText(QStringLiteral("Запусков: %1").arg(runs_.size()));
     return true;
+}
+
+std::string JournalWindow::verification_mark_of(const RunSummary& run) {
+    const RunLookup lookup = find_run(store_, run.start.run_id);
+    if (!lookup.run) return "?";
+    return verification_mark(verify_run(*lookup.run));
 }
 
 void JournalWindow::show_chosen_run() {
@@ -190,12 +220,13 @@ void JournalWindow::show_chosen_run() {
     if (row >= runs_.size()) return;
     const RunLookup lookup = find_run(store_, runs_[row].start.run_id);
     if (lookup.failure || !lookup.run) {
-        status_->setText(lookup.failure ? text(describe(*lookup.failure))
+        status_->setText(lookup.failure ? bounded(describe(*lookup.failure))
                                         : QStringLiteral("Запуск не найден"));
         return;
     }
     chosen_ = lookup.run;
-    details_->setPlainText(text(run_details_text(*chosen_)));
+    details_->setPlainText(QString::fromStdString(
+        run_details_text(*chosen_, rules_, verification_text(verify_run(*chosen_)))));
 }
 
 bool JournalWindow::export_runs(const QString& file) {

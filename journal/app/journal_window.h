@@ -7,6 +7,7 @@
 #include "journal_source.h"
 #include "reading.h"
 #include "store.h"
+#include "trust.h"
 
 class QComboBox;
 class QLabel;
@@ -26,6 +27,9 @@ class JournalWindow : public QMainWindow {
     Q_OBJECT
   public:
     explicit JournalWindow(JournalSource source);
+
+    // What the server's facts are held against (the lab's student roles); flags follow it.
+    void set_trust_rules(TrustRules rules) { rules_ = rules; }
 
     // Reads the runs that pass the filter; false (and the reason in the status line) on failure.
     bool reload();
@@ -47,11 +51,14 @@ class JournalWindow : public QMainWindow {
 
   private:
     void show_chosen_run();
+    // "да", "НЕТ" or "—": the run's steps judged again (verification.h).
+    std::string verification_mark_of(const RunSummary& run);
     void ask_export_runs();
     void ask_export_steps();
     std::optional<RunFilter> filter();
 
     JournalSource source_;
+    TrustRules rules_;
     Store store_;
     std::vector<RunSummary> runs_;
     std::optional<RunDetails> chosen_;

@@ -18,37 +18,43 @@ std::string checked_day(const std::string& text, int add_days) {
 
 }  // namespace
 
+// "Usage:", "Commands:" and "Options:" stay as help2man reads them for the manual page.
 std::string help_text() {
     return "Usage: course-journal [OPTION]... [COMMAND [ARGUMENT]...]\n"
-           "Read the results journal of the mechanics course exercises (tensiq, buckra and\n"
-           "inermo): list the runs, show one run with its steps, export them as CSV.\n"
+           "Читает журнал результатов упражнений курса механики (tensiq, buckra, inermo,\n"
+           "ellipsa, epyura, progib): список запусков, один запуск с шагами, повторная\n"
+           "проверка шагов, выгрузка в CSV.\n"
            "\n"
            "Commands:\n"
-           "  list                    list the runs, oldest first (the default)\n"
-           "  show RUN                show one run and its steps; RUN is its id or a\n"
-           "                          unique beginning of it\n"
-           "  export [FILE]           write the runs as CSV (UTF-8) to FILE or standard output\n"
+           "  list                    список запусков, от старых к новым (по умолчанию)\n"
+           "  show RUN                один запуск с его шагами; RUN - его номер или\n"
+           "                          однозначное начало номера\n"
+           "  verify [RUN...|--all]   проверить шаги запусков заново по правилам\n"
+           "                          упражнения: \"подтверждено\" или \"не подтверждено\"\n"
+           "                          с первым неверным шагом\n"
+           "  export [FILE]           запуски в CSV (UTF-8) в FILE или на стандартный вывод\n"
            "  export-steps RUN [FILE]\n"
-           "                          write one run's steps as CSV\n"
-           "  config                  show which journal is read and the configuration's\n"
-           "                          warnings\n" +
+           "                          шаги одного запуска в CSV\n"
+           "  config                  какой журнал читается и предупреждения настройки\n" +
            class_help_text() +
            "\n"
            "Options:\n"
-           "  --program NAME    only runs of NAME (tensiq, buckra or inermo)\n"
-           "  --surname TEXT    only runs whose surname contains TEXT, in any letter case\n"
-           "  --from DATE       only runs started on DATE (YYYY-MM-DD, UTC) or later\n"
-           "  --to DATE         only runs started on DATE or earlier\n"
+           "  --program NAME    только запуски программы NAME\n"
+           "  --surname TEXT    только фамилии, содержащие TEXT, в любом регистре\n"
+           "  --from DATE       только начатые DATE (ГГГГ-ММ-ДД, UTC) или позже\n"
+           "  --to DATE         только начатые DATE или раньше\n"
            "  --group GROUP     группа из списков (roster, progress, questions, report)\n"
            "  --csv             progress, questions: CSV на стандартный вывод\n"
-           "  --database FILE   read this SQLite journal\n"
-           "  --server STRING   read this PostgreSQL server (a libpq connection string;\n"
-           "                    the password comes from ~/.pgpass or PGPASSWORD)\n"
-           "  --help            show this help and exit\n"
-           "  --version         show the version and exit\n"
+           "  --own-roles       у каждого студента своя роль входа на сервер: отмечать\n"
+           "                    запуски, где заявленный вход не совпадает с ролью\n"
+           "  --database FILE   читать этот журнал SQLite (только чтение)\n"
+           "  --server STRING   читать этот сервер PostgreSQL (строка подключения libpq;\n"
+           "                    пароль берётся из ~/.pgpass или PGPASSWORD)\n"
+           "  --help            показать эту справку и выйти\n"
+           "  --version         показать версию и выйти\n"
            "\n"
-           "Without --database or --server the journal of mechanics-course/journal.conf\n"
-           "is read: the lab's server when one is named there, else\n"
+           "Без --database и --server читается журнал из mechanics-course/journal.conf:\n"
+           "сервер лаборатории, если он там назван, иначе\n"
            "$XDG_DATA_HOME/mechanics-course/journal.sqlite.\n";
 }
 
@@ -69,6 +75,14 @@ Arguments parse_arguments(const std::vector<std::string>& words, std::string& er
             arguments.command = Command::version;
             return arguments;
         }
+        if (word == "--own-roles") {
+            arguments.own_roles = true;
+            continue;
+        }
+        if (word == "--all") {
+            arguments.all_runs = true;
+            continue;
+        }
         if (word == "--csv") {
             arguments.csv = true;
             continue;
@@ -78,7 +92,7 @@ Arguments parse_arguments(const std::vector<std::string>& words, std::string& er
                                  word == "--group";
         if (takes_value) {
             if (i + 1 >= words.size()) {
-                error = word + " needs a value";
+                error = "после " + word + " нужно значение";
                 return arguments;
             }
             const std::string& value = words[++i];
@@ -89,7 +103,7 @@ Arguments parse_arguments(const std::vector<std::string>& words, std::string& er
             } else if (word == "--from" || word == "--to") {
                 const std::string day = checked_day(value, word == "--to" ? 1 : 0);
                 if (day.empty()) {
-                    error = word + " \"" + value + "\" is not a date of the form YYYY-MM-DD";
+                    error = word + " \"" + value + "\" - не дата вида ГГГГ-ММ-ДД";
                     return arguments;
                 }
                 (word == "--from" ? arguments.filter.started_from
@@ -104,19 +118,27 @@ Arguments parse_arguments(const std::vector<std::string>& words, std::string& er
             continue;
         }
         if (word.size() > 1 && word[0] == '-') {
-            error = "unknown option " + word;
+            error = "неизвестный параметр " + word;
             return arguments;
         }
         positional.push_back(word);
     }
-    if (positional.empty()) return arguments;
+    if (positional.empty()) {
+        if (arguments.all_runs) error = "--all бывает только у verify";
+        return arguments;
+    }
     const std::string& command = positional.front();
     const std::size_t extra = positional.size() - 1;
-    if (command == "list" && extra == 0) {
+    if (arguments.all_runs && command != "verify") {
+        error = "--all бывает только у verify";
+    } else if (command == "list" && extra == 0) {
         arguments.command = Command::list;
     } else if (command == "show" && extra == 1) {
         arguments.command = Command::show;
         arguments.run_id = positional[1];
+    } else if (command == "verify" && (extra > 0) != arguments.all_runs) {
+        arguments.command = Command::verify;
+        arguments.run_ids.assign(positional.begin() + 1, positional.end());
     } else if (command == "export" && extra <= 1) {
         arguments.command = Command::export_runs;
         if (extra == 1) arguments.output = positional[1];
@@ -126,13 +148,15 @@ Arguments parse_arguments(const std::vector<std::string>& words, std::string& er
         if (extra == 2) arguments.output = positional[2];
     } else if (command == "config" && extra == 0) {
         arguments.command = Command::config;
+    } else if (command == "verify") {
+        error = "verify: укажите запуски или --all, но не то и другое";
     } else if (parse_class_command(positional, arguments, error)) {
         // roster, progress, questions, report
     } else if (command == "list" || command == "show" || command == "export" ||
                command == "export-steps" || command == "config") {
-        error = "wrong number of arguments for " + command;
+        error = "неверное число аргументов у " + command;
     } else {
-        error = "unknown command " + command;
+        error = "неизвестная команда " + command;
     }
     return arguments;
 }

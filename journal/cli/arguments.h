@@ -10,6 +10,7 @@ namespace journal::cli {
 enum class Command {
     list,
     show,
+    verify,
     export_runs,
     export_steps,
     config,
@@ -27,13 +28,16 @@ enum class Command {
 struct Arguments {
     Command command = Command::list;
     RunFilter filter;
-    std::string run_id;    // show, export-steps
-    std::string output;    // export: the CSV file; empty: standard output
-    std::string database;  // --database
-    std::string server;    // --server
-    std::string group;     // --group
-    bool csv = false;      // --csv: CSV on standard output
-    std::string surname;   // roster remove: the student; empty: the whole group
+    std::string run_id;                // show, export-steps
+    std::vector<std::string> run_ids;  // verify
+    bool all_runs = false;             // verify --all: every run the filter lets through
+    std::string output;                // export: the CSV file; empty: standard output
+    std::string database;              // --database
+    std::string server;                // --server
+    bool own_roles = false;            // --own-roles: each student logs in with a role of their own
+    std::string group;                 // --group
+    bool csv = false;                  // --csv: CSV on standard output
+    std::string surname;               // roster remove: the student; empty: the whole group
 };
 
 // The arguments after the program's name; `error` is set on a wrong one.

@@ -13,14 +13,15 @@
 #include "journal_source.h"
 #include "report_command.h"
 #include "run_text.h"
+#include "verification.h"
 
 namespace {
 
 int fail(const std::string& message, int code = 1) {
-    std::cerr << "course-journal: " << message << "\n";
+    std::cerr << "course-journal: " << journal::visible_text(message) << "\n";
     if (message.find("permission denied") != std::string::npos) {
-        std::cerr
-            << "course-journal: this login may only add records; read with a teacher's login\n";
+        std::cerr << "course-journal: этот вход может только добавлять записи; читайте журнал "
+                     "под входом преподавателя\n";
     }
     return code;
 }
@@ -28,12 +29,39 @@ int fail(const std::string& message, int code = 1) {
 int write_output(const std::string& text, const std::string& file) {
     if (file.empty()) {
         std::cout << text;
-        return std::cout ? 0 : fail("cannot write to standard output");
+        return std::cout ? 0 : fail("не удаётся писать на стандартный вывод");
     }
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out << text;
     out.close();
-    return out ? 0 : fail(file + ": cannot be written");
+    return out ? 0 : fail(file + ": не удаётся записать");
+}
+
+// One line per run: its id, surname, program, outcome and the verdict of the check.
+int verify(journal::Store& store, const journal::cli::Arguments& arguments,
+           const journal::JournalSource& source) {
+    using namespace journal;
+    std::vector<std::string> ids = arguments.run_ids;
+    if (arguments.all_runs) {
+        const RunList list = list_runs(store, arguments.filter);
+        if (list.failure) return fail(describe(*list.failure));
+        for (const RunSummary& run : list.runs) ids.push_back(run.start.run_id);
+    }
+    int unconfirmed = 0;
+    for (const std::string& id : ids) {
+        const RunLookup lookup = find_run(store, id);
+        if (lookup.failure) return fail(describe(*lookup.failure));
+        if (!lookup.run) return fail("нет запуска " + id + " в " + source_name(source));
+        const RunSummary& run = lookup.run->summary;
+        const Verification verification = verify_run(*lookup.run);
+        if (verification.status == VerificationStatus::not_confirmed) ++unconfirmed;
+        std::cout << padded(run.start.run_id.substr(0, 8), 9) << " " << padded(run.start.program, 8)
+                  << " " << padded(run.start.surname, 20) << " "
+                  << padded(run.end ? run.end->outcome : "-", 8) << " "
+                  << visible_text(verification_text(verification)) << "\n";
+    }
+    // A script can tell from the status that something did not hold.
+    return unconfirmed > 0 ? 3 : 0;
 }
 
 }  // namespace
@@ -52,7 +80,7 @@ int main(int argc, char** argv) {
     } else {
         application = std::make_unique<QCoreApplication>(argc, argv);
     }
-    if (!error.empty()) return fail(error + " (see --help)", 2);
+    if (!error.empty()) return fail(error + " (см. --help)", 2);
     if (arguments.command == Command::help) {
         std::cout << cli::help_text();
         return 0;
@@ -67,25 +95,25 @@ int main(int argc, char** argv) {
     const JournalSource source =
         choose_source(config, arguments.database, arguments.server, problem);
     if (arguments.command == Command::config) {
-        std::cout << "configuration: " << (config.source.empty() ? "(no file)" : config.source)
+        std::cout << "настройка: " << (config.source.empty() ? "(файла нет)" : config.source)
                   << "\n";
-        std::cout << "journal: " << (config.enabled ? "on" : "off") << "\n";
-        std::cout << "reads: " << source_name(source) << "\n";
+        std::cout << "журнал: " << (config.enabled ? "включён" : "выключен") << "\n";
+        std::cout << "читается: " << source_name(source) << "\n";
         if (config.uses_server()) {
             // Entries wait here while the server is away, or while it refuses them.
-            std::cout << "spool: " << config.spool;
+            std::cout << "очередь: " << config.spool;
             Store spool(Dialect::sqlite, config.spool);
             if (!open_for_reading(spool)) {
-                std::cout << " (" << spooled_entries(spool) << " entries waiting)";
+                std::cout << " (ждут записей: " << spooled_entries(spool) << ")";
             }
             std::cout << "\n";
         }
         for (const std::string& warning : config.warnings)
-            std::cout << "warning: " << warning << "\n";
+            std::cout << "предупреждение: " << visible_text(warning) << "\n";
         return 0;
     }
     if (!problem.empty() || source.target.empty()) {
-        return fail("the server string cannot be used: " + problem, 2);
+        return fail("строку подключения к серверу нельзя использовать: " + problem, 2);
     }
 
     if (arguments.command == Command::report) {
@@ -97,13 +125,17 @@ int main(int argc, char** argv) {
 
     Store store(source.dialect, source.target);
     if (const auto failure = open_for_reading(store)) return fail(describe(*failure));
+    const TrustRules rules{arguments.own_roles};
 
+    if (arguments.command == Command::verify) return verify(store, arguments, source);
     if (arguments.command == Command::show || arguments.command == Command::export_steps) {
         const RunLookup lookup = find_run(store, arguments.run_id);
         if (lookup.failure) return fail(describe(*lookup.failure));
-        if (!lookup.run) return fail("no run " + arguments.run_id + " in " + source_name(source));
+        if (!lookup.run)
+            return fail("нет запуска " + arguments.run_id + " в " + source_name(source));
         if (arguments.command == Command::show) {
-            std::cout << run_details_text(*lookup.run);
+            std::cout << run_details_text(*lookup.run, rules,
+                                          verification_text(verify_run(*lookup.run)));
             return 0;
         }
         return write_output(steps_csv(*lookup.run), arguments.output);

@@ -42,7 +42,7 @@ void set_switch(std::string_view value, std::string_view where, Config& config) 
     const int state = switch_value(value);
     if (state < 0) {
         config.warnings.push_back(std::string(where) + ": \"" + std::string(value) +
-                                  "\" is neither on nor off; the journal stays on");
+                                  "\" - ни on, ни off; журнал остаётся включённым");
         return;
     }
     config.enabled = state == 1;
@@ -58,12 +58,12 @@ void set_server(std::string_view value, std::string_view where, Config& config) 
     std::string cleaned = clean_connection_string(value, problem, had_password);
     if (had_password) {
         config.warnings.push_back(std::string(where) +
-                                  ": the password was ignored; put it in ~/.pgpass or PGPASSWORD");
+                                  ": пароль пропущен; его место - ~/.pgpass или PGPASSWORD");
     }
     if (cleaned.empty()) {
         // Kept as it is not: the records then go to the local journal instead.
-        config.warnings.push_back(std::string(where) + ": the server string is not valid (" +
-                                  problem + "); records go to the local journal");
+        config.warnings.push_back(std::string(where) + ": строка подключения к серверу неверна (" +
+                                  problem + "); записи идут в журнал на этом компьютере");
         config.server.clear();
         return;
     }
@@ -92,6 +92,23 @@ const Libpq* libpq() {
     }();
     const bool complete = functions.parse && functions.free_options && functions.free_memory;
     return complete ? &functions : nullptr;
+}
+
+// libpq's parse errors quote the string, password and all: every quoted part
+// goes, and the message is bounded.
+std::string without_quoted_parts(std::string_view message) {
+    std::string out;
+    bool quoted = false;
+    for (char c : message) {
+        if (c == '"') {
+            if (!quoted) out += "\"…\"";
+            quoted = !quoted;
+            continue;
+        }
+        if (!quoted) out += c;
+    }
+    if (out.size() > 200) out = out.substr(0, 200) + "…";
+    return out;
 }
 
 std::string quoted_conninfo_value(std::string_view value) {
@@ -138,14 +155,14 @@ std::string clean_connection_string(std::string_view text, std::string& problem,
     had_password = false;
     const Libpq* pq = libpq();
     if (pq == nullptr) {
-        problem = "libpq (Debian package libpq5) is not installed";
+        problem = "не установлена libpq (пакет libpq5)";
         return {};
     }
     char* error = nullptr;
     const std::string input(text);
     PQconninfoOption* options = pq->parse(input.c_str(), &error);
     if (options == nullptr) {
-        problem = error != nullptr ? std::string(trimmed(error)) : "out of memory";
+        problem = error != nullptr ? without_quoted_parts(trimmed(error)) : "не хватило памяти";
         pq->free_memory(error);
         return {};
     }
@@ -162,7 +179,7 @@ std::string clean_connection_string(std::string_view text, std::string& problem,
         const std::string_view value = option->val;
         // Qt's driver turns every ';' of the options into a blank.
         if (value.find(';') != std::string_view::npos) {
-            problem = "a value holds \";\"";
+            problem = "значение содержит \";\"";
             pq->free_options(options);
             return {};
         }
@@ -189,7 +206,7 @@ void apply_config_text(std::string_view text, Config& config) {
         const std::string where = config.source + ":" + std::to_string(line_number);
         const auto equals = line.find('=');
         if (equals == std::string_view::npos) {
-            config.warnings.push_back(where + ": not a \"key = value\" line");
+            config.warnings.push_back(where + ": строка не вида \"ключ = значение\"");
             continue;
         }
         const std::string_view key = trimmed(line.substr(0, equals));
@@ -205,7 +222,7 @@ void apply_config_text(std::string_view text, Config& config) {
         } else if (key == "fallback") {
             config.fallback = std::string(value);
         } else {
-            config.warnings.push_back(where + ": unknown key \"" + std::string(key) + "\"");
+            config.warnings.push_back(where + ": неизвестный ключ \"" + std::string(key) + "\"");
         }
     }
 }
@@ -236,9 +253,11 @@ Config load_config() {
             apply_config_text(*text, config);
         } else if (std::holds_alternative<host::FileTooLarge>(
                        std::get<host::FileFault>(contents))) {
-            config.warnings.push_back(file.string() + ": larger than 64 KiB; the defaults hold");
+            config.warnings.push_back(file.string() +
+                                      ": больше 64 КиБ; действуют значения по умолчанию");
         } else {
-            config.warnings.push_back(file.string() + ": cannot be read; the defaults hold");
+            config.warnings.push_back(file.string() +
+                                      ": не читается; действуют значения по умолчанию");
         }
     }
     if (const std::string value = environment(kEnabledEnv); !value.empty()) {

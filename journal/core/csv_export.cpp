@@ -8,12 +8,20 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
+// A cell a spreadsheet would take as a formula (=, +, -, @, or a tab or CR
+// before one) starts with an apostrophe instead: it is read as text.
+bool reads_as_formula(const std::string& field) {
+    return !field.empty() && (field[0] == '=' || field[0] == '+' || field[0] == '-' ||
+                              field[0] == '@' || field[0] == '\t' || field[0] == '\r');
+}
+
 void add_line(std::string& out, std::initializer_list<std::string> fields) {
     bool first = true;
     for (const std::string& field : fields) {
         if (!first) out += ',';
         first = false;
         out += '"';
+        if (reads_as_formula(field)) out += '\'';
         for (char c : field) {
             if (c == '"') out += '"';
             out += c;
@@ -27,13 +35,16 @@ void add_line(std::string& out, std::initializer_list<std::string> fields) {
 
 std::string runs_csv(const std::vector<RunSummary>& runs) {
     std::string out(kByteOrderMark);
-    add_line(out, {"run_id", "program", "surname", "variant", "host", "login", "started_at",
-                   "ended_at", "outcome", "detail", "steps"});
+    add_line(out,
+             {"run_id", "program", "surname", "variant", "host", "login", "started_at", "ended_at",
+              "outcome", "detail", "steps", "arrived_at", "inserted_by", "client_addr"});
     for (const RunSummary& run : runs) {
         const RunEnd end = run.end.value_or(RunEnd{});
-        add_line(out, {run.start.run_id, run.start.program, run.start.surname, run.start.variant,
-                       run.start.host, run.start.login, run.start.started_at, end.ended_at,
-                       end.outcome, end.detail, std::to_string(run.steps)});
+        add_line(out,
+                 {run.start.run_id, run.start.program, run.start.surname, run.start.variant,
+                  run.start.host, run.start.login, run.start.started_at, end.ended_at, end.outcome,
+                  end.detail, std::to_string(run.steps), run.start_facts.arrived_at,
+                  run.start_facts.inserted_by, run.start_facts.client_addr});
     }
     return out;
 }

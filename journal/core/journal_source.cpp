@@ -10,7 +10,8 @@ JournalSource choose_source(const Config& config, const std::string& database_op
         bool had_password = false;
         std::string cleaned = clean_connection_string(server_option, problem, had_password);
         if (had_password && problem.empty()) {
-            problem = "a password does not belong on the command line; use ~/.pgpass or PGPASSWORD";
+            problem =
+                "пароль не указывают в командной строке: он берётся из ~/.pgpass или PGPASSWORD";
         }
         return {Dialect::postgresql, had_password ? std::string() : cleaned};
     }
@@ -24,7 +25,7 @@ std::optional<Failure> open_for_reading(Store& store) {
 }
 
 std::string source_name(const JournalSource& source) {
-    return (source.dialect == Dialect::sqlite ? "the journal " : "the server ") + source.target;
+    return (source.dialect == Dialect::sqlite ? "журнал " : "сервер ") + source.target;
 }
 
 }  // namespace journal

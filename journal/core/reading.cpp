@@ -126,9 +126,9 @@ RunLookup find_run(Store& store, const std::string& run_id) {
     std::vector<RunSummary> found;
     while (query.next()) found.push_back(summary_from(query));
     if (found.size() > 1) {
-        lookup.failure = Failure{FailureKind::other, "\"" + run_id + "\" begins " +
-                                                         std::to_string(found.size()) +
-                                                         " run ids; give more of it"};
+        lookup.failure = Failure{FailureKind::other,
+                                 "\"" + run_id + "\" - начало " + std::to_string(found.size()) +
+                                     " номеров запусков; укажите больше знаков"};
         return lookup;
     }
     if (found.empty()) return lookup;

@@ -163,6 +163,12 @@ void Recorder::take_report(const Report& report) {
                                program_ + ": results journal: " + saving_.detail +
                                    "; waiting records: " + std::to_string(saving_.unsaved));
         }
+        // Kept in the spool because the server would not take it: said once per kind.
+        if (report.server_failure && logged_.insert(report.server_failure->kind).second) {
+            lines.emplace_back(LOG_WARNING,
+                               program_ + ": results journal: " + describe(*report.server_failure) +
+                                   "; the records wait in this computer's spool");
+        }
         if (!report.stored) {
             saving_.state = SavingState::failed;
         } else if (saving_.unsaved > 0) {

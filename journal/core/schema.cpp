@@ -103,9 +103,9 @@ std::optional<Failure> migrate_sqlite(QSqlDatabase& database, const std::string&
         query.finish();
         if (version > kSchemaVersion) {
             query.exec("ROLLBACK");
-            return Failure{FailureKind::schema, file + ": version " + std::to_string(version) +
-                                                    " is newer than this program's " +
-                                                    std::to_string(kSchemaVersion)};
+            return Failure{FailureKind::schema,
+                           file + ": версия " + std::to_string(version) +
+                               " новее, чем у программы: " + std::to_string(kSchemaVersion)};
         }
         if (migration.version <= version) {
             if (!query.exec("COMMIT")) return rollback(query.lastError());

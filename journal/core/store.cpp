@@ -144,7 +144,7 @@ std::optional<Failure> Store::open_for_reading() {
         std::error_code error;
         if (!std::filesystem::is_regular_file(target_, error)) {
             failure = Failure{FailureKind::cannot_open,
-                              target_ + ": no journal here (nothing has been recorded yet)"};
+                              target_ + ": журнала здесь нет (ещё ничего не записано)"};
         } else {
             failure = open_sqlite_read(target_);
             if (failure && (failure->kind == FailureKind::cannot_open ||
@@ -175,7 +175,7 @@ std::optional<Failure> Store::open_for_reading() {
 std::optional<Failure> Store::open_sqlite_read(const std::string& file) {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_name_);
     if (!db.isValid()) {
-        return Failure{FailureKind::other, "the Qt SQLite driver (libqt6sql6-sqlite) is missing"};
+        return Failure{FailureKind::other, "нет драйвера SQLite для Qt (пакет libqt6sql6-sqlite)"};
     }
     db.setDatabaseName(text(file));
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=10000"));
@@ -184,19 +184,19 @@ std::optional<Failure> Store::open_sqlite_read(const std::string& file) {
     if (!query.exec(QStringLiteral("SELECT max(version) FROM journal_schema")) || !query.next()) {
         Failure failure = last_failure(query.lastError());
         if (failure.kind == FailureKind::other) {
-            failure = Failure{FailureKind::not_journal, target_ + ": holds no results journal"};
+            failure = Failure{FailureKind::not_journal, target_ + ": это не журнал результатов"};
         }
         return failure;
     }
     const int version = query.value(0).toInt();
     query.finish();
     if (version < 1 || version > kSchemaVersion) {
-        return Failure{FailureKind::schema,
-                       target_ + ": a journal of version " + std::to_string(version) +
-                           ", this program reads 1 to " + std::to_string(kSchemaVersion)};
+        return Failure{FailureKind::schema, target_ + ": журнал версии " + std::to_string(version) +
+                                                ", программа читает версии с 1 по " +
+                                                std::to_string(kSchemaVersion)};
     }
     if (!query.exec(QStringLiteral("SELECT 1 FROM runs, steps, run_ends LIMIT 0"))) {
-        return Failure{FailureKind::not_journal, target_ + ": holds no results journal"};
+        return Failure{FailureKind::not_journal, target_ + ": это не журнал результатов"};
     }
     schema_version_ = version;
     return std::nullopt;
@@ -263,7 +263,7 @@ std::optional<Failure> Store::move_damaged_aside() {
     std::filesystem::rename(target_, aside, error);
     if (error) {
         return Failure{FailureKind::damaged,
-                       target_ + ": damaged, and it cannot be moved aside: " + error.message()};
+                       target_ + ": файл повреждён, и его не удаётся отложить: " + error.message()};
     }
     for (const char* suffix : {"-wal", "-shm"}) {
         if (std::filesystem::exists(target_ + suffix)) {
@@ -284,7 +284,7 @@ std::optional<Failure> Store::open_sqlite_once() {
     }
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_name_);
     if (!db.isValid()) {
-        return Failure{FailureKind::other, "the Qt SQLite driver (libqt6sql6-sqlite) is missing"};
+        return Failure{FailureKind::other, "нет драйвера SQLite для Qt (пакет libqt6sql6-sqlite)"};
     }
     db.setDatabaseName(text(target_));
     // Several programs may write one journal at once: wait for the lock, do not fail.
@@ -302,7 +302,7 @@ std::optional<Failure> Store::open_sqlite_once() {
         return last_failure(query.lastError());
     }
     if (query.value(0).toString().compare(QStringLiteral("wal"), Qt::CaseInsensitive) != 0) {
-        return Failure{FailureKind::read_only, target_ + ": WAL mode refused (" +
+        return Failure{FailureKind::read_only, target_ + ": режим WAL не включается (" +
                                                    query.value(0).toString().toStdString() + ")"};
     }
     query.finish();
@@ -322,7 +322,8 @@ std::optional<Failure> Store::open_sqlite_once() {
 std::optional<Failure> Store::open_server(bool reading) {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connection_name_);
     if (!db.isValid()) {
-        return Failure{FailureKind::other, "the Qt PostgreSQL driver (libqt6sql6-psql) is missing"};
+        return Failure{FailureKind::other,
+                       "нет драйвера PostgreSQL для Qt (пакет libqt6sql6-psql)"};
     }
     // The whole libpq string goes through as the driver's options.
     db.setConnectOptions(text(target_));
@@ -332,13 +333,13 @@ std::optional<Failure> Store::open_server(bool reading) {
     const auto version = server_schema_version(db);
     if (!version) {
         return Failure{FailureKind::schema,
-                       "the server has no journal schema (run course-journal-setup)"};
+                       "на сервере нет схемы журнала (запустите course-journal-setup)"};
     }
     if (*version > kSchemaVersion || (reading ? *version < 1 : *version != kSchemaVersion)) {
-        return Failure{FailureKind::schema, "the server's schema is version " +
-                                                std::to_string(*version) + ", this program's " +
+        return Failure{FailureKind::schema, "схема журнала на сервере версии " +
+                                                std::to_string(*version) + ", у программы " +
                                                 std::to_string(kSchemaVersion) +
-                                                " (run course-journal-setup again)"};
+                                                " (запустите course-journal-setup снова)"};
     }
     schema_version_ = *version;
     return std::nullopt;

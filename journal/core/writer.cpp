@@ -104,7 +104,7 @@ void Writer::hand_over(std::unique_lock<std::mutex>& lock) {
         failure = c.fallback->write_all(entries);
     }
     for (const Entry& entry : entries) {
-        Report report{run_id_of(entry), entry_number(entry), std::nullopt, failure, ""};
+        Report report{run_id_of(entry), entry_number(entry), std::nullopt, failure, "", {}};
         if (!failure) report.stored = Place::fallback;
         if (listener_) listener_(report);
         if (failure) break;  // one report says it: the rest waits behind it
@@ -130,7 +130,7 @@ void Writer::deliver_fallback() {
     c.fallback.emplace(Dialect::sqlite, config_.fallback);
     const ForwardResult result = forward_spool(*c.fallback, *c.journal);
     if (result.failure && listener_) {
-        listener_(Report{"", 0, std::nullopt, result.failure, ""});
+        listener_(Report{"", 0, std::nullopt, result.failure, "", {}});
     }
 }
 
@@ -143,7 +143,8 @@ std::optional<Failure> Writer::store(const Entry& entry, Place& place) {
             spool_empty = spool_empty_;
         }
         if (spool_empty && c.server && Clock::now() >= c.next_server_try) {
-            if (!c.server->write(entry)) {
+            server_failure_ = c.server->write(entry);
+            if (!server_failure_) {
                 place = Place::server;
                 return std::nullopt;
             }
@@ -174,6 +175,7 @@ void Writer::forward_if_due(bool force) {
     const ForwardResult result = forward_spool(*c.journal, *c.server, 500, &*c.kept);
     if (result.failure) {
         c.next_server_try = Clock::now() + timing_.server_retry;
+        if (result.failure->kind != FailureKind::refused) server_failure_ = result.failure;
         return;
     }
     {
@@ -242,8 +244,12 @@ void Writer::run() {
         if (config_.uses_server()) forward_if_due(false);
         Place place = Place::journal;
         const std::optional<Failure> failure = store(entry, place);
-        Report report{run_id_of(entry), entry_number(entry), std::nullopt, failure,
-                      std::exchange(moved_aside_, std::string())};
+        Report report{run_id_of(entry),
+                      entry_number(entry),
+                      std::nullopt,
+                      failure,
+                      std::exchange(moved_aside_, std::string()),
+                      std::exchange(server_failure_, std::nullopt)};
         if (!failure) report.stored = place;
         if (listener_) listener_(report);
 

@@ -27,6 +27,9 @@ struct Report {
     // A damaged SQLite file that was moved aside (and a new one started) on the
     // way; the path it has now.
     std::string moved_aside;
+    // Why the server did not take the entry (or the spool's forwarding), when
+    // the spool took it instead: the student's machine is to hear of it.
+    std::optional<Failure> server_failure;
 };
 
 // Writes entries on a thread of its own. submit() only queues, so the screen
@@ -95,9 +98,10 @@ class Writer {
     bool writing_ = false;  // the head of the queue is being written
     bool stopping_ = false;
     bool spool_empty_ = true;
-    std::string moved_aside_;  // the writer thread's: what the last store moved aside
-    bool hand_over_ = false;   // finish() asks for the queue to go to the fallback
-    int lost_ = 0;             // entries the last hand-over could not write
+    std::string moved_aside_;                // the writer thread's: what the last store moved aside
+    std::optional<Failure> server_failure_;  // the writer thread's: the server's last refusal
+    bool hand_over_ = false;                 // finish() asks for the queue to go to the fallback
+    int lost_ = 0;                           // entries the last hand-over could not write
 
     std::thread thread_;  // last: started when everything else is ready
 };

@@ -108,6 +108,8 @@ class ScreensTest : public QObject {
         QVERIFY(app.exercise_window().answer_button()->isVisible());
         QVERIFY(!app.exercise_window().surname_button()->isVisible());
         QCOMPARE(app.exercise_window().question_number()->text(), QStringLiteral("1"));
+        QCOMPARE(app.exercise_window().answer_terms()->text(),
+                 QStringLiteral("Ответ в кН; допуск 0.5 %, но не меньше 0.01 кН"));
     }
 
     void diagramsGrowWithRightAnswers() {

@@ -71,8 +71,28 @@ class JournalWindowTest : public QObject {
     void aMissingJournalIsSaidInTheStatusLine() {
         JournalWindow missing(JournalSource{Dialect::sqlite, folder_->file("none.sqlite")});
         QVERIFY(!missing.reload());
-        QVERIFY(missing.status()->text().contains(QStringLiteral("no journal here")));
+        QVERIFY(missing.status()->text().contains(QStringLiteral("журнала здесь нет")));
         QCOMPARE(missing.runs_table()->rowCount(), 0);
+    }
+
+    void marksRunsItCannotConfirmAndKeepsALongMessageWithinTheWindow() {
+        // The sample runs were not made from their surnames.
+        QCOMPARE(window_->runs_table()->horizontalHeaderItem(8)->text(),
+                 QStringLiteral("Подтверждено"));
+        QCOMPARE(window_->runs_table()->item(0, 8)->text(), QStringLiteral("НЕТ"));
+        window_->runs_table()->selectRow(0);
+        QVERIFY(window_->details()->toPlainText().contains(
+            QStringLiteral("проверка:     не подтверждено")));
+        window_->show();
+        const int width = window_->width();
+        JournalWindow missing(
+            JournalSource{Dialect::sqlite, folder_->file(std::string(5000, 'x') + ".sqlite")});
+        missing.resize(800, 600);
+        missing.show();
+        QVERIFY(!missing.reload());
+        QTRY_COMPARE(missing.width(), 800);
+        QVERIFY(missing.status()->text().size() <= 300);
+        QCOMPARE(window_->width(), width);
     }
 
   private:

@@ -1,8 +1,10 @@
 // course-journal as a teacher runs it, on a SQLite journal made for the test.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -21,8 +23,9 @@ struct Outcome {
     std::string out;
 };
 
-Outcome run_tool(const std::string& arguments) {
-    const std::string command = "MECHANICS_COURSE_JOURNAL_CONF=/dev/null '" +
+// `as` goes before the tool: another user, for instance.
+Outcome run_tool(const std::string& arguments, const std::string& as = "") {
+    const std::string command = "MECHANICS_COURSE_JOURNAL_CONF=/dev/null " + as + "'" +
                                 std::string(COURSE_JOURNAL) + "' " + arguments + " 2>&1";
     FILE* pipe = ::popen(command.c_str(), "r");
     std::string out;
@@ -68,10 +71,10 @@ TEST_F(CourseJournalTest, ListsAndFiltersRuns) {
 TEST_F(CourseJournalTest, ShowsOneRunWithItsSteps) {
     const Outcome shown = run_tool(db() + "show aaaa");
     EXPECT_EQ(shown.status, 0);
-    EXPECT_NE(shown.out.find("surname:  ИВАНОВ"), std::string::npos);
+    EXPECT_NE(shown.out.find("фамилия:      ИВАНОВ"), std::string::npos);
     EXPECT_NE(shown.out.find("2. 2026-12-30 08:02  Вопрос 2"), std::string::npos);
-    EXPECT_NE(shown.out.find("result: Неправильно. Введите ещё раз"), std::string::npos);
-    EXPECT_NE(run_tool(db() + "show cccc").out.find("(no end recorded)"), std::string::npos);
+    EXPECT_NE(shown.out.find("результат: Неправильно. Введите ещё раз"), std::string::npos);
+    EXPECT_NE(run_tool(db() + "show cccc").out.find("(не записано)"), std::string::npos);
     EXPECT_EQ(run_tool(db() + "show zzzz").status, 1);
 }
 
@@ -95,14 +98,14 @@ TEST_F(CourseJournalTest, WrongArgumentsAndAMissingJournalAreClearMessages) {
         std::string message;
     };
     const std::vector<Case> cases = {
-        {"--bogus", 2, "unknown option --bogus"},
-        {"frobnicate", 2, "unknown command frobnicate"},
-        {"show", 2, "wrong number of arguments for show"},
-        {"--from 30.12.2026", 2, "is not a date"},
-        {"--surname", 2, "--surname needs a value"},
-        {"--server 'host=lab password=x'", 2, "password does not belong"},
-        {"--database /nonexistent/journal.sqlite", 1, "no journal here"},
-        {db() + "export /nonexistent/folder/runs.csv", 1, "cannot be written"},
+        {"--bogus", 2, "неизвестный параметр --bogus"},
+        {"frobnicate", 2, "неизвестная команда frobnicate"},
+        {"show", 2, "неверное число аргументов у show"},
+        {"--from 30.12.2026", 2, "не дата"},
+        {"--surname", 2, "после --surname нужно значение"},
+        {"--server 'host=lab password=x'", 2, "пароль не указывают"},
+        {"--database /nonexistent/journal.sqlite", 1, "журнала здесь нет"},
+        {db() + "export /nonexistent/folder/runs.csv", 1, "не удаётся записать"},
     };
     for (const Case& c : cases) {
         const Outcome outcome = run_tool(c.arguments);
@@ -110,6 +113,78 @@ TEST_F(CourseJournalTest, WrongArgumentsAndAMissingJournalAreClearMessages) {
         EXPECT_NE(outcome.out.find(c.message), std::string::npos)
             << c.arguments << ": " << outcome.out;
     }
+}
+
+TEST_F(CourseJournalTest, VerifyMarksRunsWhoseStepsDoNotProveThem) {
+    // The sample runs were not made from their surnames: not confirmed.
+    const Outcome all = run_tool(db() + "verify --all");
+    EXPECT_EQ(all.status, 3);
+    EXPECT_NE(all.out.find("aaaa-1"), std::string::npos);
+    EXPECT_NE(all.out.find("не подтверждено: записана схема"), std::string::npos) << all.out;
+    EXPECT_NE(all.out.find("не проверяется"), std::string::npos);  // inermo's run
+    EXPECT_NE(
+        run_tool(db() + "show aaaa").out.find("проверка:     не подтверждено: записана схема"),
+        std::string::npos);
+    EXPECT_EQ(run_tool(db() + "verify cccc").status, 0);
+    EXPECT_EQ(run_tool(db() + "verify").status, 2);
+    EXPECT_EQ(run_tool(db() + "verify zzzz").status, 1);
+}
+
+TEST_F(CourseJournalTest, RecordedControlCharactersReachTheTerminalOnlyAsEscapes) {
+    {
+        Store store(Dialect::sqlite, file_);
+        for (const Entry& entry : sample_run("dddd-1", 1, "\x1b[2J\x1b]0;title\x07ИВАНОВ"))
+            ASSERT_FALSE(store.write(entry));
+    }
+    for (const std::string command : {"list", "show dddd", "verify dddd"}) {
+        const Outcome outcome = run_tool(db() + command);
+        EXPECT_EQ(outcome.out.find('\x1b'), std::string::npos) << command;
+        EXPECT_EQ(outcome.out.find('\x07'), std::string::npos) << command;
+        EXPECT_NE(outcome.out.find("\\x1B[2J"), std::string::npos) << command;
+    }
+}
+
+TEST(CourseJournalServer, NoShapeOfConnectionStringGetsItsPasswordPrinted) {
+    for (const std::string server :
+         {"postgresql://u:s3cret@[host/db", "postgresql://u:s3cret@host/db?sslmode=bogus&x",
+          "postgresql://u:s3cret@host:99x/db", "host=a password=s3cret port='x",
+          "postgresql://u:s3cret@%zz/db"}) {
+        const Outcome outcome = run_tool("--server '" + server + "'");
+        EXPECT_NE(outcome.status, 0) << server;
+        EXPECT_EQ(outcome.out.find("s3cret"), std::string::npos) << outcome.out;
+    }
+}
+
+TEST_F(CourseJournalTest, AJournalInAReadOnlyFolderIsReadAndTheFolderLeftAsItWas) {
+    if (::geteuid() != 0) GTEST_SKIP() << "runs the tool as nobody, which needs root";
+    const std::filesystem::path closed = folder_.path() / "closed";
+    std::filesystem::create_directory(closed);
+    std::filesystem::copy_file(file_, closed / "journal.sqlite");
+    for (const char* suffix : {"-wal"}) {
+        if (std::filesystem::exists(file_ + suffix))
+            std::filesystem::copy_file(file_ + suffix,
+                                       closed / (std::string("journal.sqlite") + suffix));
+    }
+    using std::filesystem::perms;
+    std::filesystem::permissions(closed, perms::owner_all | perms::group_read | perms::group_exec |
+                                             perms::others_read | perms::others_exec);
+    std::filesystem::permissions(closed / "journal.sqlite", perms::owner_read | perms::owner_write |
+                                                                perms::group_read |
+                                                                perms::others_read);
+    std::filesystem::permissions(folder_.path(), perms::others_exec | perms::others_read,
+                                 std::filesystem::perm_options::add);
+    std::vector<std::string> before;
+    for (const auto& item : std::filesystem::directory_iterator(closed))
+        before.push_back(item.path().filename().string());
+    const Outcome outcome =
+        run_tool("--database '" + (closed / "journal.sqlite").string() + "' list",
+                 "setpriv --reuid=nobody --regid=nogroup --clear-groups ");
+    EXPECT_EQ(outcome.status, 0) << outcome.out;
+    EXPECT_NE(outcome.out.find("bbbb-1"), std::string::npos) << outcome.out;
+    std::vector<std::string> after;
+    for (const auto& item : std::filesystem::directory_iterator(closed))
+        after.push_back(item.path().filename().string());
+    EXPECT_EQ(after, before);
 }
 
 TEST(CourseJournalConfig, ShowsWhatIsReadAndTheWarningsWithoutThePassword) {
@@ -124,9 +199,9 @@ TEST(CourseJournalConfig, ShowsWhatIsReadAndTheWarningsWithoutThePassword) {
     char buffer[512];
     while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) out += buffer;
     EXPECT_EQ(::pclose(pipe), 0);
-    EXPECT_NE(out.find("reads: the server user='st' host='lab'"), std::string::npos) << out;
-    EXPECT_NE(out.find("spool: "), std::string::npos);
-    EXPECT_NE(out.find("warning: " + conf + ":1: the password was ignored"), std::string::npos);
+    EXPECT_NE(out.find("читается: сервер user='st' host='lab'"), std::string::npos) << out;
+    EXPECT_NE(out.find("очередь: "), std::string::npos);
+    EXPECT_NE(out.find("предупреждение: " + conf + ":1: пароль пропущен"), std::string::npos);
     EXPECT_EQ(out.find("s3cret"), std::string::npos);
 }
 

@@ -9,8 +9,10 @@
 #include <QVariant>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <set>
 #include <sstream>
+#include <vector>
 
 #include "store.h"
 #include "temp_folder.h"
@@ -130,6 +132,34 @@ TEST(Faults, AFullDiskIsReportedWithItsReasonNotACrash) {
     WriterProcess writer(folder.file("journal.sqlite"),
                          "--runs 2000 --steps 10 --limit-file-size 65536 --stop-on-failure");
     expect_clear_failure(writer, {"no_space", "write_error"}, "| ");
+}
+
+TEST(Faults, TenWritersStartingANewJournalAtOnceAllStoreEverything) {
+    TempFolder folder;
+    const std::string file = folder.file("new/journal.sqlite");
+    std::vector<std::unique_ptr<WriterProcess>> writers;
+    for (int w = 0; w < 10; ++w) {
+        writers.push_back(std::make_unique<WriterProcess>(
+            file, "--runs 3 --steps 2 --prefix w" + std::to_string(w)));
+    }
+    for (auto& writer : writers) {
+        std::string line;
+        while (writer->next_line(line)) {
+            EXPECT_EQ(line.rfind("stored ", 0), 0u) << line;
+        }
+        const int status = writer->wait();
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+    }
+    Store store(Dialect::sqlite, file);
+    ASSERT_FALSE(store.open_for_reading());
+    QSqlQuery query(store.database());
+    ASSERT_TRUE(query.exec("SELECT (SELECT count(*) FROM runs), (SELECT count(*) FROM steps),"
+                           " (SELECT count(*) FROM journal_schema)") &&
+                query.next());
+    EXPECT_EQ(query.value(0).toInt(), 30);
+    EXPECT_EQ(query.value(1).toInt(), 60);
+    EXPECT_EQ(query.value(2).toInt(), 1);  // one version row: migrated once
 }
 
 TEST(Faults, AReadOnlyFolderIsReportedWithItsReasonNotACrash) {

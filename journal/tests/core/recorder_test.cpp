@@ -216,6 +216,31 @@ TEST(Recorder, EachKindOfFailureGoesToTheSystemLogOncePerRunWithTheWaitingRecord
     EXPECT_NE(lines[1].second.find("4 records of run"), std::string::npos) << lines[1].second;
 }
 
+TEST(Recorder, AServerThatWillNotTakeTheRecordsIsSaidOnThisComputerOnce) {
+    TempFolder folder;
+    Config config = journal_at(folder.file("journal.sqlite"), folder.file("fallback.sqlite"));
+    config.server =
+        "host='" + folder.file("no-server") + "' dbname='j' user='s' connect_timeout='2'";
+    config.spool = folder.file("spool.sqlite");
+    std::mutex mutex;
+    std::vector<std::string> lines;
+    Saving saving;
+    {
+        Recorder recorder(config, {}, kQuickRetry, [&](int, const std::string& line) {
+            std::lock_guard lock(mutex);
+            lines.push_back(line);
+        });
+        record_question_run(recorder);
+        EXPECT_EQ(recorder.finish(10s).lost, 0);
+        saving = recorder.saving();
+    }
+    EXPECT_EQ(saving.state, SavingState::kept);
+    std::lock_guard lock(mutex);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("сервер недоступен"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("spool"), std::string::npos);
+}
+
 TEST(Recorder, TextsLongerThanTheServerTakesAreClippedNotRefused) {
     TempFolder folder;
     std::string run_id;

@@ -8,6 +8,7 @@
 
 #include "csv_export.h"
 #include "reading.h"
+#include "run_text.h"
 #include "sample_run.h"
 #include "schema.h"
 #include "store.h"
@@ -292,7 +293,7 @@ TEST_F(ReadingTest, ARunIsFoundByAUniqueBeginningOfItsId) {
     const RunLookup ambiguous = find_run(store_, "a-");
     EXPECT_FALSE(ambiguous.run);
     ASSERT_TRUE(ambiguous.failure);
-    EXPECT_NE(ambiguous.failure->detail.find("2 run ids"), std::string::npos);
+    EXPECT_NE(ambiguous.failure->detail.find("начало 2 номеров"), std::string::npos);
     EXPECT_FALSE(find_run(store_, "zzz").run);
     EXPECT_FALSE(find_run(store_, "zzz").failure);
     EXPECT_FALSE(find_run(store_, "%").run);  // a pattern character is a plain character
@@ -307,12 +308,58 @@ TEST(CsvExport, QuotesEveryFieldAndKeepsCyrillicAsUtf8WithAByteOrderMark) {
     const std::string csv = runs_csv({run});
     EXPECT_EQ(csv.rfind("\xEF\xBB\xBF\"run_id\",\"program\"", 0), 0u);
     EXPECT_NE(csv.find("\"Щукин, \"\"младший\"\"\""), std::string::npos);
-    EXPECT_NE(csv.find("\"вопрос 3\nошибок 5\",\"4\"\r\n"), std::string::npos);
+    EXPECT_NE(csv.find("\"вопрос 3\nошибок 5\",\"4\",\"\",\"\",\"\"\r\n"), std::string::npos);
     const std::string steps =
         steps_csv(RunDetails{run, {Step{"r1", 1, "t", "Вопрос 1", "1,5", "Правильно"}}, {}});
     EXPECT_NE(steps.find("\"r1\",\"tensiq\",\"Щукин, \"\"младший\"\"\",\"1\",\"t\",\"Вопрос 1\","
                          "\"1,5\",\"Правильно\"\r\n"),
               std::string::npos);
+}
+
+TEST(CsvExport, CellsASpreadsheetWouldRunAsFormulasAreWrittenAsText) {
+    struct Case {
+        std::string typed;
+        std::string cell;
+    };
+    const std::vector<Case> cases = {
+        {"=HYPERLINK(\"http://x\")", "\"'=HYPERLINK(\"\"http://x\"\")\""},
+        {"+P1*L1", "\"'+P1*L1\""},
+        {"-P1", "\"'-P1\""},
+        {"@SUM(A1)", "\"'@SUM(A1)\""},
+        {"\t=1", "\"'\t=1\""},
+        {"\r=1", "\"'\r=1\""},
+        {"P1-q1", "\"P1-q1\""},  // only the first character matters
+        {"", "\"\""},
+    };
+    for (const Case& c : cases) {
+        RunSummary run{RunStart{"r1", "tensiq", c.typed, "v", "h", "l", "t0", ""}, {}, 0, {}, {}};
+        const std::string csv =
+            steps_csv(RunDetails{run, {Step{"r1", 1, "t", "s", c.typed, "r"}}, {}});
+        EXPECT_NE(csv.find(",\"t\",\"s\"," + c.cell + ",\"r\"\r\n"), std::string::npos) << c.typed;
+        EXPECT_NE(runs_csv({run}).find("\"tensiq\"," + c.cell + ","), std::string::npos) << c.typed;
+    }
+}
+
+TEST(RunText, ControlAndReorderingCharactersAreShownAsEscapes) {
+    struct Case {
+        std::string stored;
+        std::string shown;
+    };
+    const std::vector<Case> cases = {
+        {"\x1b[2JИВАНОВ", "\\x1B[2JИВАНОВ"}, {"a\nb\tc\rd", "a\\nb\\tc\\rd"},
+        {"x\x7f\u0085y", "x\\x7F\\x85y"},    {"\u202eвонави", "\\u{202E}вонави"},
+        {"back\\slash", "back\\\\slash"},  // an escape typed by the student stays apart
+        {"Щукина-Ёлкина", "Щукина-Ёлкина"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(visible_text(c.stored), c.shown) << c.stored;
+    RunDetails run{
+        {RunStart{"r1", "tensiq", "\x1b]0;x\x07", "v", "h", "l", "t0", ""}, {}, 0, {}, {}},
+        {Step{"r1", 1, "t", "s", "\x1b[2J", "r"}},
+        {}};
+    const std::string shown = run_details_text(run);
+    EXPECT_EQ(shown.find('\x1b'), std::string::npos);
+    EXPECT_EQ(shown.find('\x07'), std::string::npos);
+    EXPECT_EQ(runs_table({run.summary}).find('\x1b'), std::string::npos);
 }
 
 }  // namespace

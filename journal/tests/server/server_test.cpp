@@ -11,11 +11,17 @@
 #include <string>
 #include <vector>
 
+#include "exercise_run.h"
 #include "forwarding.h"
 #include "reading.h"
+#include "run_identity.h"
+#include "run_record.h"
+#include "run_text.h"
 #include "sample_run.h"
 #include "temp_folder.h"
 #include "test_server.h"
+#include "trust.h"
+#include "verification.h"
 #include "writer.h"
 
 namespace journal {
@@ -88,6 +94,91 @@ TEST_F(ServerTest, ARunWrittenByAStudentComesBackToTheTeacherAsWritten) {
     EXPECT_EQ(list_runs(teacher, journal::RunFilter{"inermo", "", "", ""}).runs.size(), 1u);
 }
 
+TEST_F(ServerTest, TheServerStampsEveryRowItselfWhateverTheClientSends) {
+    Store student(Dialect::postgresql, as("student"));
+    ASSERT_FALSE(student.open());
+    QSqlQuery query(student.database());
+    // A student's own INSERT naming the server's columns: the trigger overrides them.
+    ASSERT_TRUE(query.exec(
+        "INSERT INTO runs (run_id, program, surname, variant, host, login, started_at,"
+        " arrived_at, inserted_by, client_addr) VALUES ('f-1', 'tensiq', 'ИВАНОВ', 'v', 'lab',"
+        " 'st07', '2026-01-01T08:00:00Z', '2026-01-01T08:00:05Z', 'teacher', '10.9.9.9')"))
+        << query.lastError().text().toStdString();
+    ASSERT_TRUE(
+        query.exec("INSERT INTO run_ends (run_id, ended_at, outcome, detail) VALUES"
+                   " ('f-1', '2026-01-01T08:30:00Z', 'solved', 'решены все 27 вопросов')"));
+    // An UPDATE is refused outright, so the facts cannot be changed afterwards either.
+    EXPECT_FALSE(query.exec("UPDATE runs SET inserted_by = 'teacher'"));
+
+    Store teacher(Dialect::postgresql, as("teacher"));
+    const RunLookup lookup = find_run(teacher, "f-1");
+    ASSERT_FALSE(lookup.failure) << describe(*lookup.failure);
+    ASSERT_TRUE(lookup.run);
+    const RunSummary& run = lookup.run->summary;
+    EXPECT_EQ(run.start_facts.inserted_by, "student");
+    EXPECT_EQ(run.start_facts.client_addr, "");  // the server's local socket
+    EXPECT_EQ(run.start_facts.arrived_at.substr(0, 4), utc_now().substr(0, 4));
+    EXPECT_NE(run.start_facts.arrived_at.substr(0, 10), "2026-01-01");
+    EXPECT_EQ(run.end_facts.inserted_by, "student");
+
+    // The teacher sees the claims flagged, and the forged end not confirmed.
+    const auto flags = run_flags(run, TrustRules{true});
+    ASSERT_EQ(flags.size(), 3u);
+    EXPECT_NE(flags[0].find("начало пришло на сервер через"), std::string::npos) << flags[0];
+    EXPECT_NE(flags[2].find("заявлен вход «st07», а записала роль «student»"), std::string::npos);
+    EXPECT_TRUE(run_flags(run, TrustRules{false}).size() == 2u);
+    const std::string shown =
+        run_details_text(*lookup.run, TrustRules{true}, verification_text(verify_run(*lookup.run)));
+    EXPECT_NE(shown.find("сервер:       пришла "), std::string::npos) << shown;
+    EXPECT_NE(shown.find("роль student, адрес локальный сокет сервера"), std::string::npos);
+    EXPECT_NE(shown.find("проверка:     не подтверждено: "), std::string::npos) << shown;
+}
+
+TEST_F(ServerTest, AVerdictChangedByTheStudentRoleIsNotConfirmed) {
+    // A genuine tensiq start for КАРАНДАШ, then question 1 answered "5" and claimed right.
+    Store student(Dialect::postgresql, as("student"));
+    const std::string scheme = tensiq::scheme_text(*tensiq::choose_scheme("КАРАНДАШ").scheme);
+    ASSERT_FALSE(student.write(
+        RunStart{"v-1", "tensiq", "КАРАНДАШ", scheme, "lab", "student", utc_now(), ""}));
+    ASSERT_FALSE(student.write(Step{"v-1", 1, utc_now(), "Вопрос № 1", "0", "Правильно"}));
+    ASSERT_FALSE(student.write(Step{"v-1", 2, utc_now(), "Вопрос № 2", "5", "Правильно"}));
+    Store teacher(Dialect::postgresql, as("teacher"));
+    const RunLookup lookup = find_run(teacher, "v-1");
+    ASSERT_TRUE(lookup.run);
+    const Verification verification = verify_run(*lookup.run);
+    EXPECT_EQ(verification.status, VerificationStatus::not_confirmed);
+    EXPECT_EQ(verification.step, 2);
+    EXPECT_TRUE(run_flags(lookup.run->summary, TrustRules{true}).empty());
+}
+
+TEST_F(ServerTest, TheServerRefusesOverLongTexts) {
+    Store student(Dialect::postgresql, as("student"));
+    struct Case {
+        const char* what;
+        Entry entry;
+    };
+    ASSERT_FALSE(student.write(RunStart{"b-1", "tensiq", "ИВАНОВ", "v", "h", "l", utc_now(), ""}));
+    const std::vector<Case> cases = {
+        {"a surname of 5,000,000 characters",
+         RunStart{"b-2", "tensiq", std::string(5000000, 'x'), "v", "h", "l", utc_now(), ""}},
+        {"a surname of 65 characters",
+         RunStart{"b-3", "tensiq", std::string(65, 'x'), "v", "h", "l", utc_now(), ""}},
+        {"a typed text of 2001 characters",
+         Step{"b-1", 1, utc_now(), "Вопрос № 1", std::string(2001, 'x'), "Правильно"}},
+        {"a detail of 501 characters", RunEnd{"b-1", utc_now(), "left", std::string(501, 'x')}},
+    };
+    for (const Case& c : cases) {
+        const auto failure = student.write(c.entry);
+        ASSERT_TRUE(failure) << c.what;
+        EXPECT_EQ(failure->kind, FailureKind::refused) << c.what;
+    }
+    // At the bounds they are taken, Cyrillic counted by characters.
+    std::string surname;
+    for (int i = 0; i < TextBounds::surname; ++i) surname += "Ж";
+    EXPECT_FALSE(student.write(RunStart{"b-4", "tensiq", surname, "v", "h", "l", utc_now(), ""}));
+    EXPECT_EQ(counts()[0], 2);
+}
+
 TEST_F(ServerTest, TheStudentRoleMayOnlyInsert) {
     Store student(Dialect::postgresql, as("student"));
     for (const Entry& entry : sample_run("pg-1", 1)) ASSERT_FALSE(student.write(entry));
@@ -99,7 +190,7 @@ TEST_F(ServerTest, TheStudentRoleMayOnlyInsert) {
     char buffer[512];
     while (std::fgets(buffer, sizeof buffer, tool) != nullptr) said += buffer;
     EXPECT_NE(::pclose(tool), 0);
-    EXPECT_NE(said.find("read with a teacher's login"), std::string::npos) << said;
+    EXPECT_NE(said.find("под входом преподавателя"), std::string::npos) << said;
 
     const std::vector<const char*> refused = {
         "SELECT * FROM runs",
