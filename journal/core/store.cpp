@@ -419,6 +419,13 @@ std::optional<Failure> Store::write_all(std::span<const Entry> entries) {
     auto failure = write_in_transaction(entries);
     // A server connection that failed once is made anew: it may have been cut.
     if (failure && dialect_ == Dialect::postgresql) close();
+    // A full disk: the WAL gives back what it holds beyond the last commit, so
+    // that it does not fill again the space the student frees.
+    if (failure && failure->kind == FailureKind::no_space && dialect_ == Dialect::sqlite &&
+        is_open()) {
+        QSqlQuery checkpoint(database());
+        checkpoint.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    }
     // A journal found damaged while writing is moved aside, and the entries go to a new one.
     if (failure && failure->kind == FailureKind::damaged) {
         close();
