@@ -43,28 +43,8 @@ void paint(QPainter& painter, const Drawing& d) {
     for (const Caption& c : d.captions) {
         painter.setFont(design_font(8, c.bold));
         const QString text = host::qt_text(c.text);
-        const QFontMetrics m(painter.font());
-        const QSize size(m.horizontalAdvance(text), m.height());
-        QPointF top_left = to_qt(c.at);
-        switch (c.anchor) {
-            case Anchor::centre:
-                top_left -= QPointF(size.width() / 2.0, size.height() / 2.0);
-                break;
-            case Anchor::left:
-                top_left -= QPointF(0, size.height() / 2.0);
-                break;
-            case Anchor::right:
-                top_left -= QPointF(size.width(), size.height() / 2.0);
-                break;
-            case Anchor::above:
-                top_left -= QPointF(size.width() / 2.0, size.height());
-                break;
-            case Anchor::below:
-                top_left -= QPointF(size.width() / 2.0, 0);
-                break;
-        }
         // On white, so that a value or sign stays legible over the hatching.
-        const QRectF box(top_left, QSizeF(size));
+        const QRectF box = caption_box(c);
         if (c.bold) painter.fillRect(box, Qt::white);
         painter.setPen(Qt::black);
         painter.drawText(box, Qt::AlignCenter, text);
@@ -72,6 +52,44 @@ void paint(QPainter& painter, const Drawing& d) {
 }
 
 }  // namespace
+
+QRectF caption_box(const Caption& c) {
+    const QFontMetrics m(design_font(8, c.bold));
+    const QString text = host::qt_text(c.text);
+    const double w = m.horizontalAdvance(text);
+    const double h = m.height();
+    const QPointF at = to_qt(c.at);
+    QPointF top_left = at;
+    switch (c.anchor) {
+        case Anchor::centre:
+            top_left -= QPointF(w / 2, h / 2);
+            break;
+        case Anchor::left:
+            top_left -= QPointF(0, h / 2);
+            break;
+        case Anchor::right:
+            top_left -= QPointF(w, h / 2);
+            break;
+        case Anchor::above:
+            top_left -= QPointF(w / 2, h);
+            break;
+        case Anchor::below:
+            top_left -= QPointF(w / 2, 0);
+            break;
+        case Anchor::above_after:
+            top_left -= QPointF(0, h);
+            break;
+        case Anchor::above_before:
+            top_left -= QPointF(w, h);
+            break;
+        case Anchor::below_after:
+            break;
+        case Anchor::below_before:
+            top_left -= QPointF(w, 0);
+            break;
+    }
+    return {top_left, QSizeF(w, h)};
+}
 
 DrawingPicture::DrawingPicture(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("drawing"));
@@ -113,7 +131,7 @@ void ResultsPicture::show_results(std::vector<TableColumn> columns, std::string 
 void ResultsPicture::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setPen(Qt::black);
-    constexpr int kRowHeight = 24;
+    constexpr int kRowHeight = 26;
     constexpr int kCaptionWidth = 76;
     const int rows = 3;
     const int count = std::max<int>(1, static_cast<int>(columns_.size()));
@@ -139,7 +157,7 @@ void ResultsPicture::paintEvent(QPaintEvent*) {
         for (int r = 0; r < rows; ++r) {
             painter.drawText(
                 QRect(kCaptionWidth + c * column_width, r * kRowHeight, column_width, kRowHeight),
-                Qt::AlignCenter, host::qt_text(*cells[r]));
+                Qt::AlignCenter | Qt::TextWordWrap, host::qt_text(*cells[r]));
         }
     }
     painter.setFont(design_font(9, true));

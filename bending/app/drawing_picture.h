@@ -7,6 +7,9 @@
 
 namespace epyura::app {
 
+// The box a caption takes in the picture, with the font it is painted in.
+QRectF caption_box(const Caption& caption);
+
 // The white picture of the beam and its diagrams: paints the core's drawings.
 class DrawingPicture : public QWidget {
     Q_OBJECT

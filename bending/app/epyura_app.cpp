@@ -108,24 +108,30 @@ journal::Recorder& EpyuraApp::recorder() {
 }
 
 void EpyuraApp::take_saving(const journal::Saving& saving) {
-    // The closing text says "saved" only once the run's end is stored.
-    Saving shown;
+    // The closing text says "saved" once the run's end is stored; what follows it
+    // (answers after the solution) does not take that back unless it fails.
+    Saving shown{SavingState::off, "", saving.notice};
     switch (saving.state) {
         case journal::SavingState::off:
             break;
         case journal::SavingState::failed:
-            shown = {SavingState::failed, saving.reason};
+            shown.state = SavingState::failed;
+            shown.reason = saving.reason;
             break;
         case journal::SavingState::saved:
         case journal::SavingState::kept:
-            shown.state = saving.end_stored ? SavingState::saved : SavingState::saving;
-            break;
         case journal::SavingState::saving:
-            shown.state = SavingState::saving;
+            if (!saving.end_stored) {
+                shown.state = SavingState::saving;
+            } else {
+                shown.state = saving.state == journal::SavingState::kept ? SavingState::kept
+                                                                         : SavingState::saved;
+            }
             break;
     }
     run_.set_saving(shown);
     if (exercise_) exercise_->render(run_, false);
+    if (confirm_) confirm_->set_journal_note(host::qt_text(journal::exit_note(saving.unsaved)));
 }
 
 void EpyuraApp::record_end() {
@@ -154,6 +160,7 @@ void EpyuraApp::show_current_screen() {
     if (screen == Screen::ended) {
         ended_ = true;
         record_end();
+        // What the store does not take within a few seconds goes to the fallback.
         if (journal_) journal_->finish();
         emit ended();
         return;
@@ -161,7 +168,11 @@ void EpyuraApp::show_current_screen() {
     // Show the next screen before hiding the others, so that one is always up.
     ScreenWindow* shown = &rules_;
     if (screen == Screen::exercise) shown = &exercise_window();
-    if (screen == Screen::confirm) shown = &exit_confirmation();
+    if (screen == Screen::confirm) {
+        shown = &exit_confirmation();
+        const int unsaved = journal_ ? journal_->unsaved() : 0;
+        confirm_->set_journal_note(host::qt_text(journal::exit_note(unsaved)));
+    }
     shown->show_screen();
     for (ScreenWindow* other :
          std::array<ScreenWindow*, 3>{&rules_, exercise_.get(), confirm_.get()}) {

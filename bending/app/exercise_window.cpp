@@ -30,6 +30,10 @@ ExerciseWindow::ExerciseWindow() : ScreenWindow(QStringLiteral("exerciseScreen")
     message_ = white_box(d, "message", kMessage, 10);
     message_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     add_text(d, kInputCaption);
+    terms_ = new QLabel(d);
+    terms_->setObjectName(QStringLiteral("answerTerms"));
+    terms_->setGeometry(to_rect(kAnswerTerms));
+    terms_->setFont(design_font(9));
     input_ = new QLineEdit(d);
     input_->setObjectName(QStringLiteral("input"));
     input_->setGeometry(to_rect(kInput));
@@ -83,6 +87,8 @@ void ExerciseWindow::render(const ExerciseRun& run, bool clear_input) {
     number_->setVisible(!choosing);
     number_->setText(QString::number(std::min(run.current() + 1, run.questions().size())));
     errors_->setText(QString::number(run.error_count()));
+    const Question* question = run.current_question();
+    terms_->setText(question ? host::qt_text(epyura::answer_terms(*question)) : QString());
     verdict_->setText(host::qt_text(run.verdict()));
     remark_->setText(host::qt_text(run.remark()));
     surname_->setText(host::qt_text(run.surname()));

@@ -29,6 +29,7 @@ class ExerciseWindow : public ScreenWindow {
     QPushButton* exit_button() const { return exit_; }
     QLabel* message() const { return message_; }
     QLabel* verdict() const { return verdict_; }
+    QLabel* answer_terms() const { return terms_; }
     QLabel* remark() const { return remark_; }
     QLabel* error_count() const { return errors_; }
     QLabel* question_number() const { return number_; }
@@ -45,6 +46,7 @@ class ExerciseWindow : public ScreenWindow {
     QLineEdit* input_;
     QPushButton* surname_button_;
     QPushButton* answer_button_;
+    QLabel* terms_;
     QLabel* number_caption_;
     QLabel* number_;
     QLabel* errors_;

@@ -32,6 +32,13 @@ ExitConfirmation::ExitConfirmation() : ScreenWindow(QStringLiteral("exitConfirma
     no_->setDefault(true);
     connect(yes_, &QPushButton::clicked, this, &ExitConfirmation::yes_clicked);
     connect(no_, &QPushButton::clicked, this, &ExitConfirmation::no_clicked);
+    journal_note_ = add_text(design(), kExitJournalNote);
+    journal_note_->hide();
+}
+
+void ExitConfirmation::set_journal_note(const QString& text) {
+    journal_note_->setText(text);
+    journal_note_->setVisible(!text.isEmpty());
 }
 
 void ExitConfirmation::showEvent(QShowEvent* event) {

@@ -30,6 +30,9 @@ class ExitConfirmation : public ScreenWindow {
     ExitConfirmation();
     QPushButton* yes_button() const { return yes_; }
     QPushButton* no_button() const { return no_; }
+    // Under the question: how many records still wait (empty: none).
+    void set_journal_note(const QString& text);
+    QLabel* journal_note() const { return journal_note_; }
 
   signals:
     void yes_clicked();
@@ -42,6 +45,7 @@ class ExitConfirmation : public ScreenWindow {
   private:
     QPushButton* yes_;
     QPushButton* no_;
+    QLabel* journal_note_;
 };
 
 }  // namespace epyura::app

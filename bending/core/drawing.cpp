@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "questions.h"
 
@@ -82,12 +83,13 @@ Drawing beam_drawing(const Variant& v) {
             const double length = beam.nodes[i + 1] - beam.nodes[i];
             const double mid = (x + x_of(beam, beam.nodes[i + 1])) / 2;
             d.captions.push_back({{mid, dim_y + 2}, value_text(length) + " м", Anchor::below});
-            d.captions.push_back({{mid, kBeamY + 14},
+            d.captions.push_back({{mid, kBeamY + 9},
                                   std::string(section_name(static_cast<int>(i))),
                                   Anchor::below,
                                   true});
         }
     }
+    std::optional<double> q_label_x;
     for (const DistributedLoad& q : beam.distributed) {
         const double xa = x_of(beam, q.from);
         const double xb = x_of(beam, q.to);
@@ -105,10 +107,17 @@ Drawing beam_drawing(const Variant& v) {
                 arrow(d, {x, line_y}, {x, kBeamY - 5}, Ink::load);
             }
         }
-        d.captions.push_back({{(xa + xb) / 2, line_y - 2},
-                              "q = " + value_text(v.load) + " кН/м",
-                              Anchor::above,
-                              true});
+        // Over the longer part of the span beside a force standing in it, clear of the force's
+        // name.
+        double label_x = (xa + xb) / 2;
+        for (const PointForce& f : beam.forces) {
+            if (f.z <= q.from || f.z >= q.to) continue;
+            const double xf = x_of(beam, f.z);
+            label_x = xf - xa > xb - xf ? (xa + xf) / 2 : (xf + xb) / 2;
+        }
+        q_label_x = label_x;
+        d.captions.push_back(
+            {{label_x, line_y - 2}, "q = " + value_text(v.load) + " кН/м", Anchor::above, true});
     }
     for (const PointForce& f : beam.forces) {
         const double x = x_of(beam, f.z);
@@ -119,9 +128,10 @@ Drawing beam_drawing(const Variant& v) {
         } else {
             arrow(d, {x, kBeamY - 46}, {x, kBeamY - 5}, Ink::load);
         }
-        const double label_y = up ? kBeamY + 30 : kBeamY - 40;
-        // Near the right edge the name stands left of the arrow.
-        const bool at_right = x > kDrawingWidth - 110;
+        const double label_y = up ? kBeamY + 32 : kBeamY - 40;
+        // Near the right edge, or where q's name stands right of it, the name stands
+        // left of the arrow.
+        const bool at_right = x > kDrawingWidth - 110 || (q_label_x && *q_label_x > x);
         d.captions.push_back({{at_right ? x - 4 : x + 4, label_y},
                               "F = " + value_text(v.force) + " кН",
                               at_right ? Anchor::right : Anchor::left,
@@ -141,9 +151,9 @@ Drawing beam_drawing(const Variant& v) {
         const Point before = clockwise ? arc[1] : arc[arc.size() - 2];
         d.outlines.push_back(arc);
         arrow(d, before, tip, Ink::load);
-        // Under the beam, clear of the load's arrows above it.
+        // Beside the arc, between q's line and the beam (on white, over q's arrows).
         const bool at_right = x > kDrawingWidth - 130;
-        d.captions.push_back({{at_right ? x - 16 : x + 16, kBeamY + 24},
+        d.captions.push_back({{at_right ? x - 16 : x + 16, kBeamY - 16},
                               "M = " + value_text(v.couple) + " кН·м",
                               at_right ? Anchor::right : Anchor::left,
                               true});
@@ -213,14 +223,16 @@ Drawing diagrams_drawing(const Variant& v, const Solution& s, const Results& res
             const double ya = y_of(start);
             const double yb = y_of(end);
             // Where the diagram goes on without a jump its value is written once.
+            // A section's values stand inside its own width, so that the values either
+            // side of a node never run into each other.
             if (write_start) {
                 d.captions.push_back({{xa + 2, start >= 0 ? ya - 2 : ya + 2},
                                       signed_value(start),
-                                      start >= 0 ? Anchor::above : Anchor::below});
+                                      start >= 0 ? Anchor::above_after : Anchor::below_after});
             }
             d.captions.push_back({{xb - 2, end >= 0 ? yb - 2 : yb + 2},
                                   signed_value(end),
-                                  end >= 0 ? Anchor::above : Anchor::below});
+                                  end >= 0 ? Anchor::above_before : Anchor::below_before});
         };
         const Reactions& r = s.reactions;
         const SectionSolution* before = i > 0 ? &s.sections[i - 1] : nullptr;
@@ -250,17 +262,25 @@ Drawing diagrams_drawing(const Variant& v, const Solution& s, const Results& res
         }
         if (cells.zero_shear) {
             const double x = x_of(beam, *cells.zero_shear);
-            d.captions.push_back(
-                {{x, kShearAxisY + 4}, "z0 = " + value_text(*cells.zero_shear), Anchor::below});
+            // Left of z0, on the side of the axis the diagram leaves empty there.
+            const bool falling = sec.start.shear > 0;
+            d.captions.push_back({{x - 2, falling ? kShearAxisY + 3 : kShearAxisY - 3},
+                                  "z0 = " + value_text(*cells.zero_shear),
+                                  falling ? Anchor::below_before : Anchor::above_before});
         }
         if (cells.zero_shear && cells.moment_at_zero_shear) {
             const double x = x_of(beam, *cells.zero_shear);
             const double y = moment_y(s, *cells.moment_at_zero_shear);
             d.circles.push_back({x, y});
             d.segments.push_back({{x, kMomentAxisY}, {x, y}, 1.5, Ink::black});
-            d.captions.push_back({{x, *cells.moment_at_zero_shear >= 0 ? y - 4 : y + 4},
-                                  "max " + value_text(*cells.moment_at_zero_shear),
-                                  *cells.moment_at_zero_shear >= 0 ? Anchor::above : Anchor::below,
+            // Towards the farther end of the section, away from the values written at its ends.
+            const bool up = *cells.moment_at_zero_shear >= 0;
+            const bool nearer_end = *cells.zero_shear - sec.from > sec.to - *cells.zero_shear;
+            const Anchor anchor = up ? (nearer_end ? Anchor::above_before : Anchor::above_after)
+                                     : (nearer_end ? Anchor::below_before : Anchor::below_after);
+            d.captions.push_back({{nearer_end ? x - 4 : x + 4, up ? y - 3 : y + 3},
+                                  value_text(*cells.moment_at_zero_shear),
+                                  anchor,
                                   true});
         }
     }

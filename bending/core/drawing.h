@@ -13,13 +13,13 @@ namespace epyura {
 // picture (x to the right, y down; 560 × 330, the exercise screen's drawing).
 inline constexpr double kDrawingWidth = 560;
 inline constexpr double kDrawingHeight = 330;
-inline constexpr double kBeamLeft = 56;
+inline constexpr double kBeamLeft = 72;
 inline constexpr double kBeamRight = 500;
 inline constexpr double kBeamY = 52;            // the beam's axis
-inline constexpr double kShearAxisY = 162;      // Qy = 0
-inline constexpr double kMomentAxisY = 272;     // Mz = 0
-inline constexpr double kShearHalfHeight = 42;  // the largest |Qy| stands this far from its axis
-inline constexpr double kMomentHalfHeight = 46;
+inline constexpr double kShearAxisY = 160;      // Qy = 0
+inline constexpr double kMomentAxisY = 268;     // Mz = 0
+inline constexpr double kShearHalfHeight = 36;  // the largest |Qy| stands this far from its axis
+inline constexpr double kMomentHalfHeight = 40;
 inline constexpr double kHatchStep = 6;  // px between the hatch lines of a diagram
 
 struct Point {
@@ -35,7 +35,20 @@ struct Segment {
     Ink ink = Ink::black;
 };
 
-enum class Anchor { centre, left, right, above, below };
+// Where a caption stands against its point: centred on it, to its left or right
+// (centred in height), above or below it (centred in width), or above or below it
+// starting at the point (`_after`) or ending there (`_before`).
+enum class Anchor {
+    centre,
+    left,
+    right,
+    above,
+    below,
+    above_after,
+    above_before,
+    below_after,
+    below_before,
+};
 
 struct Caption {
     Point at;

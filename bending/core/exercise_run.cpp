@@ -35,10 +35,16 @@ std::string equilibrium_text(const Beam& beam, const Reactions& r) {
     return "ΣY = " + terms + " = " + value_text(sum);
 }
 
-std::string closing_text(const Saving& saving) {
+namespace {
+
+std::string state_text(const Saving& saving) {
     switch (saving.state) {
         case SavingState::saved:
             return std::string(kClosingText);
+        case SavingState::kept:
+            return std::string(kSolvedText) +
+                   "\nРезультаты сохранены на этом компьютере и будут отправлены на сервер, "
+                   "когда он ответит.";
         case SavingState::saving:
             return std::string(kSolvedText) + "\nРезультаты сохраняются…";
         case SavingState::failed:
@@ -49,6 +55,14 @@ std::string closing_text(const Saving& saving) {
             break;
     }
     return std::string(kSolvedText);
+}
+
+}  // namespace
+
+std::string closing_text(const Saving& saving) {
+    std::string text = state_text(saving);
+    if (!saving.notice.empty() && saving.state != SavingState::off) text += "\n" + saving.notice;
+    return text;
 }
 
 void ExerciseRun::go_to_test() {

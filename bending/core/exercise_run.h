@@ -46,11 +46,14 @@ struct Results {
     std::string ibeam;  // the number, once right
 };
 
-// Whether the run's record is in the results journal; the closing text tells it truly.
-enum class SavingState { off, saving, saved, failed };
+// Whether the run's record is stored; the closing text tells it truly. Off: there
+// is no journal. Saved: in the journal or on the lab's server; kept: on this
+// computer, sent on when the server answers; failed: not saved yet, tried again.
+enum class SavingState { off, saving, saved, kept, failed };
 struct Saving {
     SavingState state = SavingState::off;
-    std::string reason;  // failed: why, as the student reads it
+    std::string reason;       // failed: why, as the student reads it
+    std::string notice = {};  // a further line, such as a damaged journal moved aside
 };
 // "Ваши данные успешно сохранены. Задача решена." only once the record is saved;
 // otherwise "Задача решена." and, on the next line, what became of the results.

@@ -355,6 +355,20 @@ std::string_view tolerance_text(Tolerance tolerance) {
     return "";
 }
 
+std::string answer_terms(const Question& question) {
+    const QuestionKind& kind = question_kind(question.asks);
+    const std::string unit(kind.unit);
+    switch (kind.tolerance) {
+        case Tolerance::relative:
+            return "Ответ в " + unit + "; допуск 0.5 %, но не меньше 0.01 " + unit;
+        case Tolerance::length:
+            return "Ответ в " + unit + "; допуск 0.005 м";
+        case Tolerance::exact:
+            break;
+    }
+    return "Номер двутавра из таблицы, например 20а";
+}
+
 std::optional<double> slip_value(Slip slip, const Question& q, const Variant& variant,
                                  const Solution& s) {
     const Beam& beam = variant.beam;

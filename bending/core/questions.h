@@ -109,4 +109,8 @@ bool within_tolerance(const Question& question, double typed, double value);
 // The tolerance in words, for the key: "0.5 %, не меньше 0.01", "0.005 м", "точно".
 std::string_view tolerance_text(Tolerance tolerance);
 
+// The unit and tolerance of a question as the screen states them beside the input line:
+// "Ответ в кН; допуск 0.5 %, но не меньше 0.01 кН".
+std::string answer_terms(const Question& question);
+
 }  // namespace epyura

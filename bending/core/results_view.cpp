@@ -1,5 +1,7 @@
 #include "results_view.h"
 
+#include <cmath>
+
 #include "questions.h"
 
 namespace epyura {
@@ -19,10 +21,10 @@ std::vector<TableColumn> table_columns(const Solution& solution, const Results& 
         const SectionCells& c = results.sections[i];
         columns.push_back({value_text(sec.from) + (i > 0 ? " (справа)" : ""), cell(c.shear_start),
                            cell(c.moment_start)});
-        if (sec.zero_shear) {
+        // z0's column comes with its answer: before it, it would tell that Qy changes sign.
+        if (c.zero_shear) {
             columns.push_back(
-                {"z0 = " + (c.zero_shear ? value_text(*c.zero_shear) : std::string("?")),
-                 c.zero_shear ? "0" : "", cell(c.moment_at_zero_shear)});
+                {"z0 = " + value_text(*c.zero_shear), "0", cell(c.moment_at_zero_shear)});
         }
         columns.push_back({value_text(sec.to) + (i + 1 < n ? " (слева)" : ""), cell(c.shear_end),
                            cell(c.moment_end)});
@@ -44,7 +46,7 @@ std::string strength_line(const Solution& s, const Results& r) {
     std::string line;
     if (r.largest_moment) {
         line += "|Mz|max = " + value_text(*r.largest_moment) + " кН·м   Wz ≥ " +
-                value_text(s.required_modulus) + " см³";
+                value_text(std::round(s.required_modulus * 10) / 10) + " см³";
     }
     if (!r.ibeam.empty()) line += "   двутавр №" + r.ibeam;
     return line;

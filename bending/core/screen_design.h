@@ -52,12 +52,16 @@ inline constexpr ScreenText kExitQuestion{"exitQuestion",
 inline constexpr Place kExitFrame{224, 230, 352, 140};
 inline constexpr ScreenButton kYesButton{"yes", "Да", {264, 316, 96, 36}};
 inline constexpr ScreenButton kNoButton{"no", "Нет", {440, 316, 96, 36}};
+// Under the frame: how many of the run's records still wait for the journal.
+inline constexpr ScreenText kExitJournalNote{
+    "journalNote", "", {224, 378, 352, 100}, {9, false, false, true}};
 
 // The exercise screen's regions.
 namespace exercise {
 inline constexpr Place kMessage{8, 8, 784, 46};
 inline constexpr ScreenText kInputCaption{
     "inputCaption", " Поле для ввода", {8, 58, 140, 14}, {9, true, true, false}};
+inline constexpr Place kAnswerTerms{160, 58, 408, 14};
 inline constexpr Place kInput{8, 74, 560, 30};
 inline constexpr ScreenButton kSurnameButton{"enterSurname", "Ввести фамилию", {576, 74, 208, 30}};
 inline constexpr ScreenButton kAnswerButton{

@@ -25,8 +25,9 @@ ExerciseWindow::ExerciseWindow() : ScreenWindow(QStringLiteral("ExerciseWindow")
     message_ = label(area, QStringLiteral("message"), places::message, design_font(10),
                      QStringLiteral("background: white; border: 1px solid gray; padding: 2px;"));
     message_->setWordWrap(true);
-    verdict_ = label(area, QStringLiteral("verdict"), places::verdict, design_font(9),
+    verdict_ = label(area, QStringLiteral("verdict"), places::verdict, design_font(8.5),
                      QStringLiteral("color: rgb(255, 0, 0);"));
+    verdict_->setWordWrap(true);
     label(area, QStringLiteral("inputCaption"), places::input_caption, design_font(8),
           QStringLiteral("color: rgb(255, 0, 0); background: white;"))
         ->setText(host::qt_text(kInputCaption));

@@ -157,7 +157,9 @@ void ProgibApp::record_end() {
     if (journal_) journal_->end(outcome_word(run_.outcome()), run_.outcome_detail());
 }
 
-void ProgibApp::start() { show_current_screen(); }
+void ProgibApp::start() {
+    show_current_screen();
+}
 
 void ProgibApp::show_current_screen() {
     if (ended_) return;

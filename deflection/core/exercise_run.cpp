@@ -90,8 +90,11 @@ void ExerciseRun::choose_check(bool met) {
 void ExerciseRun::judge_current(std::string_view typed) {
     const PosedQuestion& q = questions_[current_];
     const Judgement judgement = judge(q, typed);
-    last_step_ = JudgedStep{q.number, q.subject, std::string(typed), judgement.verdict,
-                            q.is_choice() ? std::string(typed) : number_text(judgement.value)};
+    // The journal's value: the number read, the choice, or for a hint what the student was shown.
+    std::string value = number_text(judgement.value);
+    if (q.is_choice()) value = std::string(typed);
+    if (judgement.verdict == Verdict::hint) value = judgement.message;
+    last_step_ = JudgedStep{q.number, q.subject, std::string(typed), judgement.verdict, value};
     state_.verdict = judgement.message;
     switch (judgement.verdict) {
         case Verdict::hint:

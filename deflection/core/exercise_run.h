@@ -60,7 +60,7 @@ struct JudgedStep {
     std::string subject;  // what is asked
     std::string typed;
     Verdict verdict = Verdict::hint;
-    std::string value;  // the value read, as text
+    std::string value;  // the value read, as text; for a hint the hint shown
 };
 
 enum class RunEndKind { solved, failed, left };

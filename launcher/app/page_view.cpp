@@ -8,6 +8,7 @@
 
 #include "page_shelf.h"
 #include "qt_text.h"
+#include "sharp_pages.h"
 #include "texts.h"
 
 namespace velmora::app {
@@ -17,8 +18,10 @@ PageView::PageView(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void PageView::set_page(std::shared_ptr<const PagePicture> page, const QString& cut_short_notice) {
+void PageView::set_page(std::shared_ptr<const PagePicture> page, const QString& cut_short_notice,
+                        int scale) {
     page_ = std::move(page);
+    scale_ = std::max(scale, 1);
     notice_ = cut_short_notice;
     colours_.clear();
     painted_ready_ = 0;
@@ -33,10 +36,12 @@ void PageView::page_progressed() {
     const int ready = page_->rows_ready();
     const DecodeState state = page_->state();
     const QRect visible = visibleRegion().boundingRect();
+    const int ready_here = design_px(ready, scale_);
+    const int painted_here = painted_ready_ / scale_;
     // Only rows that come into view, or the end of decoding, change what is shown; an
     // interlaced page refines the rows in view with every pass.
     if (state != painted_state_ || page_->interlaced() ||
-        visible.intersects(QRect(0, painted_ready_, width(), ready - painted_ready_))) {
+        visible.intersects(QRect(0, painted_here, width(), ready_here - painted_here))) {
         update(visible);
     }
     painted_ready_ = ready;
@@ -54,13 +59,14 @@ void PageView::paintEvent(QPaintEvent* event) {
         // rest of the screen is laid out and drawn; the rest follows in the background,
         // and a later paint never waits.
         first_paint_ = false;
-        page_->wait_for_rows(std::min(area.bottom() + 1, page_->height()));
+        page_->wait_for_rows(std::min((area.bottom() + 1) * scale_, page_->height()));
     }
-    // Read once: rows below it are final, whatever the decoder does meanwhile.
+    // Read once: rows below it are final, whatever the decoder does meanwhile. Rows
+    // are the page's own; a page at twice the design's size is drawn at half of them.
     const int ready = page_->rows_ready();
     const DecodeState state = page_->state();
-    const int top = std::max(area.top(), 0);
-    const int bottom = std::min(area.bottom() + 1, ready);
+    const int top = std::max(area.top(), 0) * scale_;
+    const int bottom = std::min((area.bottom() + 1) * scale_, ready);
     // The rows in view, taken in place from the page; in slices, so that the colour
     // copy the drawing makes of them stays small. An interlaced page still coming shows
     // stand-in rows, which are gathered into the slice.
@@ -83,15 +89,21 @@ void PageView::paintEvent(QPaintEvent* event) {
             slice = gathered.copy(0, 0, page_->width(), rows);
         }
         slice.setColorTable(colours_);
-        painter.drawImage(QPoint(0, from), slice);
+        if (scale_ == 1) {
+            painter.drawImage(QPoint(0, from), slice);
+        } else {
+            slice.setDevicePixelRatio(scale_);
+            painter.drawImage(QPointF(0, double(from) / scale_), slice);
+        }
     }
 
-    const QRect below(0, ready, width(), height() - ready);
+    const int ready_here = design_px(ready, scale_);
+    const QRect below(0, ready_here, width(), height() - ready_here);
     const QRect rest = below.intersected(area);
     if (rest.isEmpty()) return;
     if (state == DecodeState::cut_short) {
         painter.setPen(QColor(160, 0, 0));
-        painter.drawText(QRect(8, ready, width() - 16, kCutShortNoticeHeight),
+        painter.drawText(QRect(8, ready_here, width() - 16, kCutShortNoticeHeight),
                          Qt::AlignCenter | Qt::TextWordWrap, notice_);
     } else if (state == DecodeState::decoding) {
         // Scrolled past what is decoded: the rest comes in moments.

@@ -19,7 +19,10 @@ class PageView : public QWidget {
   public:
     explicit PageView(QWidget* parent);
 
-    void set_page(std::shared_ptr<const PagePicture> page, const QString& cut_short_notice);
+    // `scale`: the page's pixels for one of the design's (2 for a page made at twice
+    // its size, drawn sharp on a scaled-up screen).
+    void set_page(std::shared_ptr<const PagePicture> page, const QString& cut_short_notice,
+                  int scale = 1);
     const PagePicture* page() const { return page_.get(); }
     // More rows are ready, or decoding has ended: repaints what that changes in view.
     void page_progressed();
@@ -31,6 +34,7 @@ class PageView : public QWidget {
     std::shared_ptr<const PagePicture> page_;
     QList<QRgb> colours_;
     QString notice_;
+    int scale_ = 1;
     bool first_paint_ = true;
     int painted_ready_ = 0;
     DecodeState painted_state_ = DecodeState::decoding;

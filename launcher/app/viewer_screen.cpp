@@ -13,6 +13,7 @@
 #include "pages.h"
 #include "qt_geometry.h"
 #include "qt_text.h"
+#include "sharp_pages.h"
 #include "shown_path.h"
 #include "texts.h"
 #include "tree_mapping.h"
@@ -196,11 +197,14 @@ void ViewerScreen::show_problem(const QString& text) {
     scroll_ = page_scroll(0, 0, state_.shag);
 }
 
-void ViewerScreen::show_page(std::shared_ptr<const PagePicture> page, const QString& shown_path) {
+void ViewerScreen::show_page(std::shared_ptr<const PagePicture> page, const QString& shown_path,
+                             int scale) {
     problem_->hide();
-    const int height = shown_height(*page);
-    picture_->set_page(std::move(page), host::qt_text(cut_short_text(shown_path.toStdString())));
-    picture_->resize(picture_->page()->width(), height);
+    page_scale_ = scale;
+    const int height = shown_design_height(*page, scale);
+    picture_->set_page(std::move(page), host::qt_text(cut_short_text(shown_path.toStdString())),
+                       scale);
+    picture_->resize(design_px(picture_->page()->width(), scale), height);
     picture_->show();
     scroll_ = scroll_for_page(height, state_.shag);
 }
@@ -213,6 +217,19 @@ void ViewerScreen::set_scroll(int value) {
     scroll_bar_->setEnabled(scroll_.maximum > 0);
     scroll_bar_->setValue(value);
     place_page(scroll_bar_->value());
+}
+
+std::shared_ptr<const PagePicture> ViewerScreen::sharp_page(const std::string& path) {
+    // Only a screen drawn larger than its design gains from the larger page.
+    if (devicePixelRatioF() <= 1.0) return nullptr;
+    const std::string sharp = sharp_page_path(path);
+    const auto file = sharp.empty() ? std::nullopt : map_onto_tree(folder_, sharp, EntryKind::file);
+    if (!file) return nullptr;
+    auto taken = shelf_->take(*file);
+    // A sharp page that cannot be read leaves the design-size one to show (or to
+    // report on).
+    auto* page = std::get_if<std::shared_ptr<const PagePicture>>(&taken);
+    return page != nullptr ? std::move(*page) : nullptr;
 }
 
 void ViewerScreen::load_page() {
@@ -230,12 +247,14 @@ void ViewerScreen::load_page() {
     if (!file) {
         show_problem(
             host::qt_text(page_failure_text({PageOpenFault::missing}, shown.toStdString())));
+    } else if (auto sharp = sharp_page(*path)) {
+        show_page(std::move(sharp), shown, kSharpPageScale);
     } else {
         auto taken = shelf_->take(*file);
         if (const auto* failure = std::get_if<PageOpenFailure>(&taken)) {
             show_problem(host::qt_text(page_failure_text(*failure, shown.toStdString())));
         } else {
-            show_page(std::get<std::shared_ptr<const PagePicture>>(std::move(taken)), shown);
+            show_page(std::get<std::shared_ptr<const PagePicture>>(std::move(taken)), shown, 1);
         }
     }
     set_scroll(0);
@@ -248,7 +267,7 @@ void ViewerScreen::page_progressed() {
     progress_posted_ = false;
     const PagePicture* page = picture_->page();
     if (!page || picture_->isHidden()) return;
-    const int height = shown_height(*page);
+    const int height = shown_design_height(*page, page_scale_);
     if (height != picture_->height()) {
         // Cut short: the page now ends with its notice below the rows that were read.
         picture_->resize(picture_->width(), height);

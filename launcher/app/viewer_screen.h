@@ -46,13 +46,18 @@ class ViewerScreen : public QWidget {
     bool scroll_by_key(int key);
     void switch_mode();
     void show_problem(const QString& text);
-    void show_page(std::shared_ptr<const PagePicture> page, const QString& shown_path);
+    // `scale`: the page's pixels for one of the design's (see sharp_pages.h).
+    void show_page(std::shared_ptr<const PagePicture> page, const QString& shown_path, int scale);
+    // The page at twice its size beside `path`, when the screen is scaled up and it
+    // can be read; nullptr otherwise.
+    std::shared_ptr<const PagePicture> sharp_page(const std::string& path);
     void set_scroll(int value);
     void page_progressed();
 
     LauncherState& state_;
     std::string folder_;
     PageScroll scroll_;
+    int page_scale_ = 1;
     std::unique_ptr<PageShelf> shelf_;
     std::atomic<bool> progress_posted_{false};
     CaptionFrame* frame_ = nullptr;

@@ -56,7 +56,8 @@ void write_or_throw(const QImage& image, const QString& path) {
     }
 }
 
-int make_page(const QString& source_path, const QString& out_path, const CourseData& data) {
+int make_page(const QString& source_path, const QString& out_path, const QString& twice_path,
+              const CourseData& data) {
     QFile file(source_path);
     if (!file.open(QIODevice::ReadOnly)) {
         throw std::runtime_error("cannot open " + source_path.toStdString());
@@ -65,23 +66,27 @@ int make_page(const QString& source_path, const QString& out_path, const CourseD
     // "scheme:N" is the scheme of variant N drawn large for the worked example;
     // "diagram:NAME" the drawing described in diagrams/NAME.txt beside the page.
     const QString diagrams = QFileInfo(source_path).absolutePath() + QStringLiteral("/diagrams/");
-    auto pictures = [&](const QString& name) {
-        if (name.startsWith(QLatin1String("diagram:"))) {
-            QFile description(diagrams + name.mid(8) + QStringLiteral(".txt"));
-            if (!description.open(QIODevice::ReadOnly)) {
-                throw std::runtime_error("no diagram " + name.toStdString());
+    // At `zoom` times the design's size: 1 for the page, 2 for its twice-size sibling.
+    auto pictures_at = [&](int zoom) {
+        return [&, zoom](const QString& name) {
+            if (name.startsWith(QLatin1String("diagram:"))) {
+                QFile description(diagrams + name.mid(8) + QStringLiteral(".txt"));
+                if (!description.open(QIODevice::ReadOnly)) {
+                    throw std::runtime_error("no diagram " + name.toStdString());
+                }
+                return material::draw_diagram(QString::fromUtf8(description.readAll()), zoom);
             }
-            return material::draw_diagram(QString::fromUtf8(description.readAll()));
-        }
-        static const QRegularExpression scheme(QStringLiteral("^scheme:(\\d+)$"));
-        const auto m = scheme.match(name);
-        if (!m.hasMatch()) return QImage();
-        const int n = m.captured(1).toInt();
-        if (n < 1 || n > kVariantCount) return QImage();
-        const auto& v = data.variants[static_cast<std::size_t>(n - 1)];
-        return material::draw_scheme(v, material::picture_variables(v, data.profiles), kSchemeWidth,
-                                     kSchemeHeight, 2);
+            static const QRegularExpression scheme(QStringLiteral("^scheme:(\\d+)$"));
+            const auto m = scheme.match(name);
+            if (!m.hasMatch()) return QImage();
+            const int n = m.captured(1).toInt();
+            if (n < 1 || n > kVariantCount) return QImage();
+            const auto& v = data.variants[static_cast<std::size_t>(n - 1)];
+            return material::draw_scheme(v, material::picture_variables(v, data.profiles),
+                                         kSchemeWidth, kSchemeHeight, 2 * zoom);
+        };
     };
+    const material::PictureSource pictures = pictures_at(1);
     const QStringList broken = material::broken_formulas(source, pictures);
     if (!broken.isEmpty()) {
         throw std::runtime_error(
@@ -95,6 +100,9 @@ int make_page(const QString& source_path, const QString& out_path, const CourseD
                                  " px tall, more than the viewer scrolls");
     }
     write_or_throw(page, out_path);
+    if (!twice_path.isEmpty()) {
+        write_or_throw(material::render_page_twice(source, pictures, pictures_at(2)), twice_path);
+    }
     return 0;
 }
 
@@ -119,15 +127,17 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     try {
-        if (args.size() == 6 && args[1] == QLatin1String("page")) {
-            return make_page(args[2], args[3], read_course_data(args[4], args[5]));
+        if ((args.size() == 6 || args.size() == 7) && args[1] == QLatin1String("page")) {
+            return make_page(args[2], args[3], args.size() == 7 ? args[6] : QString(),
+                             read_course_data(args[4], args[5]));
         }
         if (args.size() == 5 && args[1] == QLatin1String("schemes")) {
             return make_schemes(read_course_data(args[2], args[3]), args[4]);
         }
         std::fprintf(
             stderr,
-            "usage: material_generate page <source.html> <output.gif> <variants.txt> <data.txt>\n"
+            "usage: material_generate page <source.html> <output.gif> <variants.txt> <data.txt> "
+            "[<output at twice the size.gif>]\n"
             "       material_generate schemes <variants.txt> <data.txt> <output folder>\n");
         return 2;
     } catch (const std::exception& e) {

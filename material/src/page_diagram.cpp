@@ -57,10 +57,11 @@ class Diagram {
         }
     }
 
-    DiagramDrawing draw() {
-        QImage image(width_, height_, QImage::Format_RGB32);
+    DiagramDrawing draw(int zoom) {
+        QImage image(width_ * zoom, height_ * zoom, QImage::Format_RGB32);
         image.fill(Qt::white);
         QPainter p(&image);
+        p.scale(zoom, zoom);
         p.setRenderHint(QPainter::Antialiasing);
         QFont font(QStringLiteral("DejaVu Sans"));
         font.setPixelSize(15);
@@ -396,11 +397,12 @@ class Diagram {
 
 DiagramDrawing draw_diagram_with_labels(const QString& description) {
     Diagram d(description);
-    return d.draw();
+    return d.draw(1);
 }
 
-QImage draw_diagram(const QString& description) {
-    return draw_diagram_with_labels(description).image;
+QImage draw_diagram(const QString& description, int zoom) {
+    Diagram d(description);
+    return d.draw(zoom).image;
 }
 
 }  // namespace material

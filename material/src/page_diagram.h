@@ -37,6 +37,8 @@ struct DiagramDrawing {
 // description, one command a line (see the README's "Diagrams"). Throws
 // std::runtime_error naming the line of a malformed command.
 DiagramDrawing draw_diagram_with_labels(const QString& description);
-QImage draw_diagram(const QString& description);
+// The drawing alone, `zoom` times as large in each direction (the same drawing,
+// not its pixels enlarged).
+QImage draw_diagram(const QString& description, int zoom = 1);
 
 }  // namespace material

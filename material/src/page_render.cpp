@@ -121,6 +121,32 @@ QImage render_page(const QString& source, const PictureSource& pictures) {
     return image;
 }
 
+QImage render_page_twice(const QString& source, const PictureSource& pictures,
+                         const PictureSource& sharp_pictures) {
+    QTextDocument doc;
+    lay_out(doc, source, pictures);
+    const auto markers = take_list_markers(doc);
+    const int height = static_cast<int>(std::ceil(doc.size().height()));
+    // The layout stands; the pictures drawn into its places are now the sharp ones.
+    static const QRegularExpression image_source(QStringLiteral("<img[^>]*src=\"([^\"]+)\""));
+    auto it = image_source.globalMatch(source);
+    while (it.hasNext()) {
+        const QString name = it.next().captured(1);
+        const QImage picture = sharp_pictures ? sharp_pictures(name) : QImage();
+        if (!picture.isNull()) doc.addResource(QTextDocument::ImageResource, QUrl(name), picture);
+    }
+    constexpr int kTwice = 2;
+    QImage image(kPageWidth * kTwice, std::max(height, 1) * kTwice, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.scale(kTwice, kTwice);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    doc.drawContents(&painter);
+    draw_list_markers(painter, markers);
+    painter.end();
+    return image;
+}
+
 QStringList broken_formulas(const QString& source, const PictureSource& pictures) {
     QTextDocument doc;
     lay_out(doc, source, pictures);

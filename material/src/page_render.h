@@ -24,6 +24,12 @@ using PictureSource = std::function<QImage(const QString& name)>;
 // Lays the page out 737 px wide, as tall as its content, on white.
 QImage render_page(const QString& source, const PictureSource& pictures);
 
+// The page laid out as render_page lays it out, drawn at twice its size: text and
+// lines drawn anew, and each picture taken from `sharp_pictures` (the same pictures
+// drawn twice as large), so that a screen scaled up shows the page sharp.
+QImage render_page_twice(const QString& source, const PictureSource& pictures,
+                         const PictureSource& sharp_pictures);
+
 // The texts of the page's display formulas that its width breaks onto more
 // than one line; a formula must be split into rows that fit.
 QStringList broken_formulas(const QString& source, const PictureSource& pictures);

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "drawing.h"
+#include "drawing_picture.h"
 #include "epyura_app.h"
 #include "program.h"
 
@@ -107,6 +108,8 @@ class ScreensTest : public QObject {
         QVERIFY(app.exercise_window().answer_button()->isVisible());
         QVERIFY(!app.exercise_window().surname_button()->isVisible());
         QCOMPARE(app.exercise_window().question_number()->text(), QStringLiteral("1"));
+        QCOMPARE(app.exercise_window().answer_terms()->text(),
+                 QStringLiteral("Ответ в кН; допуск 0.5 %, но не меньше 0.01 кН"));
     }
 
     void diagramsGrowWithRightAnswers() {
@@ -145,6 +148,93 @@ class ScreensTest : public QObject {
         const double ym = epyura::moment_y(s, 31.25);
         QVERIFY(dark_near(image, x(1.5) + 3, ym, 1));
         QVERIFY(dark_near(image, x(1.5) - 3, ym, 1));
+    }
+
+    // Every name and value of the drawing stands inside the picture, and the
+    // beam's names and values do not run into each other, at every scheme with
+    // its shortest and longest lengths, every direction and both spans of q.
+    void captionsFitAtEveryScheme() {
+        const QRectF picture(0, 0, epyura::kDrawingWidth, epyura::kDrawingHeight);
+        std::array<int, epyura::kColumnCount> rows{};
+        for (rows[0] = 0; rows[0] < epyura::kLetterRows; ++rows[0]) {
+            for (int lengths : {0, 7}) {
+                for (rows[7] = 0; rows[7] < epyura::kLetterRows; ++rows[7]) {
+                    for (int span : {0, 4}) {
+                        rows[8] = span;
+                        rows[1] = rows[2] = rows[3] = lengths;
+                        rows[4] = rows[5] = rows[6] = 7 - lengths;
+                        const epyura::Variant v = epyura::variant_for_rows(rows);
+                        const epyura::Drawing beam = epyura::beam_drawing(v);
+                        std::vector<QRectF> boxes;
+                        for (const epyura::Caption& c : beam.captions) {
+                            const QRectF box = epyura::app::caption_box(c);
+                            QVERIFY2(picture.contains(box), c.text.c_str());
+                            for (std::size_t k = 0; k < boxes.size(); ++k) {
+                                const std::string what = c.text + " / " + beam.captions[k].text +
+                                                         " in scheme " +
+                                                         std::to_string(rows[0] + 1);
+                                QVERIFY2(!box.intersects(boxes[k]), what.c_str());
+                            }
+                            boxes.push_back(box);
+                        }
+                        // The diagrams of a solved run.
+                        epyura::Results full;
+                        const epyura::Solution s = epyura::solve(v.beam);
+                        for (const epyura::SectionSolution& sec : s.sections) {
+                            full.sections.push_back({sec.start.shear, sec.end.shear,
+                                                     sec.start.moment, sec.end.moment,
+                                                     sec.zero_shear, sec.moment_at_zero_shear});
+                        }
+                        full.largest_moment = s.largest_moment;
+                        for (const epyura::Caption& c :
+                             epyura::diagrams_drawing(v, s, full).captions) {
+                            QVERIFY2(picture.contains(epyura::app::caption_box(c)), c.text.c_str());
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    // Every question, every slip's sentence and every hint fits its box on the
+    // exercise screen, at every scheme.
+    void textsFitTheirBoxes() {
+        EpyuraApp app;
+        app.start();
+        QTest::mouseClick(app.rules_screen().go_to_test_button(), Qt::LeftButton);
+        QLabel* message = app.exercise_window().message();
+        QLabel* remark = app.exercise_window().remark();
+        auto fits = [](QLabel* label, const std::string& text) {
+            const QRect room = label->contentsRect();
+            const QRect needed = label->fontMetrics().boundingRect(
+                room, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
+                QString::fromStdString(text));
+            return needed.height() <= room.height() && needed.width() <= room.width();
+        };
+        std::array<int, epyura::kColumnCount> rows{};
+        for (rows[0] = 0; rows[0] < epyura::kLetterRows; ++rows[0]) {
+            for (int lengths : {0, 7}) {
+                rows[1] = rows[2] = rows[3] = lengths;
+                const epyura::Variant v = epyura::variant_for_rows(rows);
+                const epyura::Solution s = epyura::solve(v.beam);
+                for (const epyura::Question& q : epyura::question_sequence(v, s)) {
+                    QVERIFY2(fits(message, q.text), q.text.c_str());
+                    for (const epyura::SlipRow& slip : epyura::question_kind(q.asks).slips) {
+                        QVERIFY2(fits(remark, std::string(slip.message)), slip.message.data());
+                    }
+                    for (const char* typed : {"", "2,5", "abc", "1/0", "21"}) {
+                        const std::string hint = epyura::judge(q, typed, v, s).message;
+                        QVERIFY2(fits(remark, hint), hint.c_str());
+                    }
+                }
+            }
+        }
+        // The check itself: four lines of text do not fit the message line.
+        std::string long_text;
+        for (int i = 0; i < 40; ++i) long_text += "участок ";
+        QVERIFY(!fits(message, long_text));
+        QVERIFY(fits(message, std::string(epyura::kStartPrompt)));
+        QVERIFY(fits(message, std::string(epyura::kSurnameRefusal)));
     }
 
     void fifthErrorEndsTheRun() {

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <sstream>
 
+#include "answer_key.h"
 #include "rejudge.h"
+#include "results_view.h"
 
 namespace epyura {
 namespace {
@@ -110,6 +113,25 @@ TEST(ExerciseRun, ValuesWithoutAJumpAreFilledWithoutAsking) {
     EXPECT_FALSE(run.results().sections[1].shear_start);  // F at 1 м: a jump, asked next
 }
 
+TEST(ExerciseRun, TableShowsZ0OnlyOnceAnswered) {
+    ExerciseRun run = started("ААШАРРААА");
+    const std::vector<Question> qs = run.questions();
+    auto headers = [&run] {
+        std::string all;
+        for (const TableColumn& c : table_columns(run.solution(), run.results())) all += c.z + "|";
+        return all;
+    };
+    EXPECT_EQ(headers(), "0|1 (слева)|1 (справа)|4|");
+    for (std::size_t i = 0; qs[i].asks != Asks::moment_at_zero_shear; ++i) {
+        run.submit_answer(right_answer(qs[i]));
+    }
+    EXPECT_EQ(headers(), "0|1 (слева)|1 (справа)|z0 = 1.5|4|");
+    const std::vector<TableColumn> columns = table_columns(run.solution(), run.results());
+    EXPECT_EQ(columns[3].shear, "0");
+    EXPECT_EQ(columns[3].moment, "");  // Mz at z0 is the next question
+    EXPECT_EQ(columns[4].shear, "−25");
+}
+
 class WholeRun : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(WholeRun, SolvedWithTheKeysAnswers) {
@@ -136,6 +158,12 @@ TEST_P(WholeRun, SolvedWithTheKeysAnswers) {
     EXPECT_EQ(run.message(), kSolvedText);
     run.set_saving({SavingState::saved, ""});
     EXPECT_EQ(run.message(), kClosingText);
+    run.set_saving({SavingState::kept, ""});
+    EXPECT_EQ(run.message(),
+              "Задача решена.\nРезультаты сохранены на этом компьютере и будут отправлены на "
+              "сервер, когда он ответит.");
+    run.set_saving({SavingState::saved, "", "Повреждённый журнал отложен."});
+    EXPECT_EQ(run.message(), std::string(kClosingText) + "\nПовреждённый журнал отложен.");
     run.set_saving({SavingState::failed, "на диске нет места"});
     EXPECT_EQ(run.message(),
               "Задача решена.\nРезультаты сохранить не удалось: на диске нет места. Попытка "
@@ -146,6 +174,26 @@ TEST_P(WholeRun, SolvedWithTheKeysAnswers) {
 INSTANTIATE_TEST_SUITE_P(Surnames, WholeRun,
                          ::testing::Values("ААШАРРААА", "ПЕТРОВ", "СИДОРЕНКО", "ЯКОВЛЕВА",
                                            "ШЕВЧЕНКО", "БЕЛОУСОВ", "ЦОЙ", "ЮДИНА"));
+
+// The teacher's key, as printed, solves the run: its rounded values lie within
+// every question's tolerance.
+TEST_P(WholeRun, SolvedWithThePrintedKey) {
+    ExerciseRun run = started(GetParam());
+    std::istringstream key(answer_key(GetParam()));
+    std::string line;
+    int answered = 0;
+    while (std::getline(key, line)) {
+        if (line.empty() || line[0] < '0' || line[0] > '9') continue;
+        std::vector<std::string> fields;
+        std::istringstream split(line);
+        for (std::string field; std::getline(split, field, '\t');) fields.push_back(field);
+        ASSERT_GE(fields.size(), 3u);
+        ASSERT_EQ(run.submit_answer(fields[2])->verdict, Verdict::right) << line;
+        ++answered;
+    }
+    EXPECT_EQ(answered, static_cast<int>(run.questions().size()));
+    EXPECT_EQ(run.stage(), Stage::solved);
+}
 
 TEST(Rejudge, AgreesWithTheRunItReplays) {
     const std::vector<RecordedAnswer> answers = {

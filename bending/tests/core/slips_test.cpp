@@ -164,6 +164,17 @@ TEST(Reading, ToleranceFloorNearZero) {
     EXPECT_EQ(judge(z0, "1.506", v, s).verdict, Verdict::wrong);
 }
 
+TEST(Reading, EachQuestionStatesItsUnitAndTolerance) {
+    const Variant v = page();
+    const std::vector<Question> qs = question_sequence(v, solve(v.beam));
+    EXPECT_EQ(answer_terms(find(qs, Asks::reaction_a, -1)),
+              "Ответ в кН; допуск 0.5 %, но не меньше 0.01 кН");
+    EXPECT_EQ(answer_terms(find(qs, Asks::moment_end, 0)),
+              "Ответ в кН·м; допуск 0.5 %, но не меньше 0.01 кН·м");
+    EXPECT_EQ(answer_terms(find(qs, Asks::zero_shear, 1)), "Ответ в м; допуск 0.005 м");
+    EXPECT_EQ(answer_terms(qs.back()), "Номер двутавра из таблицы, например 20а");
+}
+
 TEST(Reading, ProfileNumberSpellings) {
     const Variant v = page();
     const Solution s = solve(v.beam);

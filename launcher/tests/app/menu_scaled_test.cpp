@@ -12,10 +12,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "gif_writer.h"
 #include "menu_layout.h"
 #include "menu_screen.h"
+#include "page_scroll.h"
+#include "pages.h"
 #include "screen_fixture.h"
 #include "screen_scale.h"
+#include "temp_tree.h"
+#include "viewer_screen.h"
 
 namespace velmora::app {
 namespace {
@@ -150,6 +155,40 @@ class MenuScaledTest : public QObject {
                                            "picture %2")
                                 .arg(from_font)
                                 .arg(from_blow_up)));
+    }
+
+    // The viewer, scaled up, shows the page made at twice its size in the design
+    // page's place, and scrolls it by the design page's pixels: a 2000 px page (4000 px
+    // beside it) scrolls to 5 × (2000 − 500). Without the larger file the design page
+    // is shown, as at factor 1.
+    void theViewerShowsTheTwiceSizePageInTheDesignsPlace_data() {
+        QTest::addColumn<bool>("with_sharp_page");
+        QTest::newRow("with the larger page") << true;
+        QTest::newRow("without it") << false;
+    }
+
+    void theViewerShowsTheTwiceSizePageInTheDesignsPlace() {
+        QFETCH(bool, with_sharp_page);
+        testing::TempTree tree("курс");
+        const std::string page = std::string("pict/") + std::string(*page_file(7, true));
+        tree.add_file(page);
+        QVERIFY(testing::write_banded_gif((tree.root() / page).string(), 737, 2000));
+        if (with_sharp_page) {
+            const std::string sharp = page.substr(0, page.size() - 4) + "@2x.gif";
+            QVERIFY(testing::write_banded_gif((tree.root() / sharp).string(), 1474, 4000, 20));
+        }
+        testing::ScriptedDesktop desktop;
+        MenuScreen* menu = open_menu(tree.folder(), desktop.services());
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        menu->choose_topic_at(0);
+        menu->open_viewer(true);
+        ViewerScreen* viewer = menu->viewer();
+        QTRY_VERIFY(viewer->page() != nullptr);
+        QCOMPARE(viewer->page()->width(), with_sharp_page ? 1474 : 737);
+        auto* picture = viewer->findChild<QWidget*>(QStringLiteral("Picture1"));
+        QCOMPARE(picture->size(), QSize(737, 2000));
+        QCOMPARE(viewer->scroll().maximum, 5 * (2000 - 500));
+        delete menu;
     }
 
   private:
