@@ -93,6 +93,15 @@ appstreamcli validate --no-net "${metainfo_files[0]}"
 grep -o '[^/]*\.png</image>' "${metainfo_files[0]}" | sed 's|</image>||' | while read -r shot; do
   [ -s "$build/packaging/screenshots/$shot" ] || fail "screenshot $shot was not made"
 done
+# The teachers' window has a menu entry of its own, held to the same checks.
+dpkg-deb -x "$teacher_deb" "$work/teacher"
+teacher_desktop_files=("$work"/teacher/usr/share/applications/*.desktop)
+if [ ${#teacher_desktop_files[@]} -ne 1 ] || [ ! -f "${teacher_desktop_files[0]}" ]; then
+  fail "no single menu entry for the teachers' window"
+fi
+validation=$(desktop-file-validate "${teacher_desktop_files[0]}" 2>&1) ||
+  fail "the teachers' menu entry is not valid: $validation"
+[ -z "$validation" ] || fail "the teachers' menu entry draws remarks: $validation"
 
 step "lintian"
 lintian --fail-on error,warning "$student_deb" "$teacher_deb"

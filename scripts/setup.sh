@@ -17,7 +17,7 @@ packages=(
   libxcb1-dev          # X11 window states (full-screen windows kept out of the task bar)
   fonts-dejavu-core    # a font with Cyrillic letters for rendering the course pages
   fonts-liberation     # Liberation Sans and Serif: the TrueType faces the screens' "Arial" and "Times New Roman" resolve to
-  libfontconfig-dev    # fontconfig: tensiq loads the font configuration ahead, while it connects to the display
+  libfontconfig-dev    # fontconfig: the programs load the font configuration ahead, while they connect to the display
   xvfb                 # an X server for the start-up benchmarks
   qt6-wayland          # Qt's Wayland platform plugin: the programs in a Wayland session
   weston               # a headless Wayland compositor for the programs' Wayland tests

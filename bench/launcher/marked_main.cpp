@@ -4,11 +4,16 @@
 
 #include "first_paint_mark.h"
 #include "focus_mark.h"
+#include "font_warm_up.h"
 #include "menu_screen.h"
 #include "screen_scale.h"
 
 int main(int argc, char** argv) {
+    // Before the application: the fonts load while it connects to the display.
+    const host::FontWarmUp fonts;
     QApplication app(argc, argv);
+    // While the screens are built.
+    const host::FontDatabaseWarmUp font_database;
     host::scale_design_to_screen(QSize(800, 600), host::ScreenArea::available);
     host::mark_focus_clearly(app);
     bench::FirstPaintMark mark(true);

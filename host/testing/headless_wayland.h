@@ -12,6 +12,8 @@ namespace host::testing {
 // Made before the QApplication, it points this process's Qt at it.
 class HeadlessWayland {
   public:
+    // `output` in the desktop's device-independent pixels; the output has `scale` times
+    // as many, as a desktop scaling its display by `scale` shows it.
     explicit HeadlessWayland(QSize output, int scale = 1);
     ~HeadlessWayland();
     HeadlessWayland(const HeadlessWayland&) = delete;

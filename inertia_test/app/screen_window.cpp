@@ -17,6 +17,9 @@ ScreenWindow::ScreenWindow(screen::Screen& screen, screen::KeyQueue& keys, QWidg
       keys_(keys),
       origin_(scan_code_origin(QGuiApplication::platformName())) {
     setWindowTitle(QStringLiteral("inermo"));
+    setAccessibleName(QStringLiteral("Тест: моменты инерции плоских фигур"));
+    setAccessibleDescription(QStringLiteral(
+        "Экран теста: задания, рисунки фигур и строка ввода формулы; управление с клавиатуры"));
     setWindowFlag(Qt::FramelessWindowHint);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);

@@ -81,6 +81,7 @@ void show_chart(QChartView* view, const ChartData& data) {
     x->setTruncateLabels(false);
     if (data.kind == ChartKind::line && labels.size() > 20) {
         x->setLabelsVisible(false);
+        x->setTitleText(QString());
         chart->setTitle(
             QStringLiteral("%1, %2 … %3").arg(text(data.title), labels.front(), labels.back()));
     }
@@ -88,6 +89,7 @@ void show_chart(QChartView* view, const ChartData& data) {
     y->setRange(0, data.percent ? 100 : top);
     y->setTitleText(text(data.axis_y));
     y->setLabelFormat(QStringLiteral("%d"));
+    if (!data.percent) y->applyNiceNumbers();  // whole numbers at the ticks
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
     if (data.kind == ChartKind::line) {

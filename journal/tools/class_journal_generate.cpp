@@ -30,8 +30,9 @@ using journal::Store;
 // would take an hour over three million steps.
 class BulkInsert {
   public:
-    BulkInsert(Store& store, QString head, int columns)
-        : store_(store), head_(std::move(head)), columns_(columns) {}
+    // `first` is flushed before this one: the rows it holds are referenced here.
+    BulkInsert(Store& store, QString head, int columns, BulkInsert* first = nullptr)
+        : store_(store), head_(std::move(head)), columns_(columns), first_(first) {}
     ~BulkInsert() { flush(); }
     void add(const QVariantList& row) {
         values_ += row;
@@ -39,15 +40,28 @@ class BulkInsert {
     }
     void flush() {
         if (rows_ == 0) return;
-        QString sql = head_ + QStringLiteral(" VALUES ");
-        QString one = QStringLiteral("(") + QStringLiteral("?, ").repeated(columns_ - 1) +
-                      QStringLiteral("?)");
-        for (int r = 0; r < rows_; ++r) sql += (r ? QStringLiteral(", ") : QString()) + one;
-        QSqlQuery query(store_.database());
-        query.prepare(sql);
-        for (const QVariant& value : values_) query.addBindValue(value);
-        if (!query.exec()) {
-            std::cerr << "class_journal_generate: " << query.lastError().text().toStdString()
+        if (first_ != nullptr) first_->flush();
+        // A full batch reuses one prepared statement; only the last, shorter one is new.
+        QSqlQuery* query = &full_;
+        QSqlQuery last(store_.database());
+        if (rows_ == kRows && prepared_) {
+            query = &full_;
+        } else {
+            if (rows_ == kRows) {
+                full_ = QSqlQuery(store_.database());
+                prepared_ = true;
+            } else {
+                query = &last;
+            }
+            QString sql = head_ + QStringLiteral(" VALUES ");
+            const QString one = QStringLiteral("(") + QStringLiteral("?, ").repeated(columns_ - 1) +
+                                QStringLiteral("?)");
+            for (int r = 0; r < rows_; ++r) sql += (r ? QStringLiteral(", ") : QString()) + one;
+            query->prepare(sql);
+        }
+        for (int i = 0; i < values_.size(); ++i) query->bindValue(i, values_[i]);
+        if (!query->exec()) {
+            std::cerr << "class_journal_generate: " << query->lastError().text().toStdString()
                       << "\n";
             std::exit(1);
         }
@@ -60,8 +74,11 @@ class BulkInsert {
     Store& store_;
     QString head_;
     int columns_;
+    BulkInsert* first_;
     QVariantList values_;
     int rows_ = 0;
+    QSqlQuery full_;
+    bool prepared_ = false;
 };
 
 struct Options {
@@ -165,9 +182,10 @@ int main(int argc, char** argv) {
     BulkInsert steps(store,
                      QStringLiteral("INSERT INTO steps (run_id, step_no, at, subject, input, "
                                     "result)"),
-                     6);
+                     6, &runs);
     BulkInsert ends(store,
-                    QStringLiteral("INSERT INTO run_ends (run_id, ended_at, outcome, detail)"), 4);
+                    QStringLiteral("INSERT INTO run_ends (run_id, ended_at, outcome, detail)"), 4,
+                    &runs);
     const char* const kWrongTyped[] = {"q1*L1", "q1 * L1", "P1+P2",     "N1*L1/(E*F1)",
                                        "-P1",   "P2-P1",   "L1/(E*F1)", "q1*L1/2"};
     long step_total = 0;

@@ -3,6 +3,7 @@
 
 #include "executable_folder.h"
 #include "focus_mark.h"
+#include "font_warm_up.h"
 #include "menu_screen.h"
 #include "screen_scale.h"
 
@@ -22,7 +23,11 @@ std::string launcher_folder() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Before the application: the fonts load while it connects to the display.
+    const host::FontWarmUp fonts;
     QApplication app(argc, argv);
+    // While the screens are built.
+    const host::FontDatabaseWarmUp font_database;
     // The menu, the viewer and the about screen are maximised, beside the desktop's panels.
     host::scale_design_to_screen(QSize(800, 600), host::ScreenArea::available);
     host::mark_focus_clearly(app);

@@ -71,6 +71,7 @@ void MenuScreen::build_topic_frame() {
             },
             frame);
         label->setObjectName(host::qt_text(list[i].label));
+        label->setAccessibleDescription(host::qt_text(texts::accessible::kTopicHelp));
         label->setGeometry(qt_rect(places[i]));
         labels_.push_back(label);
     }

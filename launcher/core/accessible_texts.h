@@ -9,6 +9,8 @@ namespace velmora::texts::accessible {
 inline constexpr std::string_view kTopicList = "Список заданий";
 inline constexpr std::string_view kTopicListHelp =
     "Стрелки вверх и вниз выбирают тему, Enter начинает работу с ней, Tab переходит к кнопкам";
+inline constexpr std::string_view kTopicHelp =
+    "Тема курса: щелчок или стрелки в списке заданий выбирают её";
 inline constexpr std::string_view kInstructionHelp = "Порядок действий";
 
 inline constexpr std::string_view kPageArea = "Страница";

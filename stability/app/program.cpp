@@ -7,6 +7,7 @@
 
 #include "course_data.h"
 #include "focus_mark.h"
+#include "font_warm_up.h"
 #include "form1.h"
 #include "full_screen.h"
 #include "screen_scale.h"
@@ -15,7 +16,11 @@ namespace buckra::app {
 
 int run_program(int argc, char** argv, const std::filesystem::path& data_folder,
                 const std::function<void(Form1&)>& before_start) {
+    // Before the application: the fonts load while it connects to the display.
+    const host::FontWarmUp fonts;
     QApplication app(argc, argv);
+    // While the data is read and the form is built.
+    const host::FontDatabaseWarmUp font_database;
     host::scale_design_to_screen(QSize(800, 600));
     host::mark_focus_clearly(app);
     const std::filesystem::path folder =

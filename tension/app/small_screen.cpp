@@ -4,6 +4,9 @@
 #include <QLabel>
 #include <QPainter>
 
+#include "accessible_names.h"
+#include "qt_text.h"
+
 namespace tensiq::app {
 namespace {
 
@@ -56,6 +59,8 @@ SmallScreenButtons build_small_screen(QWidget* design, const SmallScreenDesign& 
          {std::pair{&buttons.first, &screen.first}, std::pair{&buttons.second, &screen.second}}) {
         *button = new DesignButton(host::qt_text(entry->caption), host::qt_text(entry->name),
                                    to_rect(entry->place), design);
+        (*button)->setAccessibleDescription(
+            host::qt_text(small_screen_button_description(screen.name, entry->name)));
     }
     auto* frame = new QFrame(design);
     frame->setObjectName(QStringLiteral("Frame1"));

@@ -94,11 +94,33 @@ std::string accessible_description(const DesignControl& control) {
             return "Введите фамилию или ответ на вопрос и нажмите Enter";
         case Shows::message:
             return "Текст вопроса или подсказка; его можно выделить и скопировать";
+        case Shows::surname_button:
+            return "Выбрать расчетную схему по введенной фамилии";
+        case Shows::answer_button:
+            return "Проверить введенный ответ";
+        case Shows::exit_button:
+            return "Закончить тест; программа спросит подтверждение";
         default:
             return control.kind == ControlKind::cell && control.shows != Shows::fixed
                        ? "Формулу из этого поля можно выделить и скопировать"
                        : std::string();
     }
+}
+
+std::string small_screen_button_description(std::string_view screen, std::string_view button) {
+    struct Entry {
+        std::string_view screen, button, description;
+    };
+    static constexpr Entry kEntries[] = {
+        {"Form2", "Command1", "Начать тест: ввести фамилию и отвечать на вопросы"},
+        {"Form2", "Command2", "Закончить работу с программой"},
+        {"Form3", "Command1", "Закончить тест и выйти из программы"},
+        {"Form3", "Command2", "Вернуться к тесту"},
+    };
+    for (const Entry& entry : kEntries) {
+        if (entry.screen == screen && entry.button == button) return std::string(entry.description);
+    }
+    return {};
 }
 
 }  // namespace tensiq

@@ -78,6 +78,11 @@ void check_controls(QWidget& screen) {
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
         QVERIFY2(accessible && has_cyrillic(accessible->text(QAccessible::Name)),
                  qPrintable(control->objectName() + " has no Russian name"));
+        // Fixed captions speak for themselves; what can be used says how.
+        if (qobject_cast<QPushButton*>(control) || !control->property("readOnly").toBool()) {
+            QVERIFY2(has_cyrillic(accessible->text(QAccessible::Description)),
+                     qPrintable(control->objectName() + " has no Russian description"));
+        }
     }
 }
 
