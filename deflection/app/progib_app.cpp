@@ -138,7 +138,9 @@ void ProgibApp::take_saving(const journal::Saving& saving) {
 }
 
 void ProgibApp::after_judging() {
-    if (const std::optional<JudgedStep>& step = run_.last_step(); step && journal_) {
+    const std::optional<JudgedStep>& step = run_.last_step();
+    if (run_.judged_count() > recorded_steps_ && step && journal_) {
+        recorded_steps_ = run_.judged_count();
         journal_->step(journal::question_subject(step->question, step->subject), step->typed,
                        journal::step_result(journal_verdict(step->verdict), step->value));
         // A solved or failed test is recorded at once, so that the closing text can say so.

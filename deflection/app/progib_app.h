@@ -46,6 +46,7 @@ class ProgibApp : public QObject {
     RulesScreen rules_;
     std::unique_ptr<ExerciseWindow> exercise_;
     std::unique_ptr<ExitConfirmation> confirm_;
+    int recorded_steps_ = 0;  // the run's judged answers already in the journal
     bool ended_ = false;
 };
 

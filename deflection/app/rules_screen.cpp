@@ -21,7 +21,7 @@ RulesScreen::RulesScreen() : ScreenWindow(QStringLiteral("RulesScreen")) {
         const int height = line.heading ? 26 : label->heightForWidth(752) + 2;
         label->setGeometry(title ? 8 : 24, top, title ? 784 : 752, height);
         if (line.heading) label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-        top += height + (title ? 28 : 6);
+        top += height + (title ? 28 : 10);
     }
     QPushButton* go =
         design_button(kGoToTest, QStringLiteral("goToTest"), {24, 536, 180, 40}, design());

@@ -9,8 +9,8 @@ namespace progib {
 namespace {
 
 constexpr double kMargin = 44;
-constexpr double kMomentBase = 44;
-constexpr double kMomentHeight = 32;  // the largest |M| in pixels
+constexpr double kMomentBase = 40;
+constexpr double kMomentHeight = 30;  // the largest |M| in pixels
 constexpr double kBeamY = 134;
 constexpr double kArrowLength = 40;
 constexpr double kAxisBase = 215;
@@ -121,8 +121,11 @@ void draw_moments(const SolvedBeam& solved, BeamDrawing& d) {
     });
     if (peak != values.end() && largest > 0) {
         const double y = kMomentBase + peak->second * scale;
-        d.moment_labels.push_back({{d.x_of(peak->first), peak->second > 0 ? y + 12 : y - 3},
-                                   number_text(peak->second, 4)});
+        // Inside the diagram, clear of the loads' labels under the band.
+        const bool inside = std::fabs(peak->second * scale) > 14;
+        const double label_y =
+            peak->second > 0 ? (inside ? y - 4 : y + 11) : (inside ? y + 11 : y - 3);
+        d.moment_labels.push_back({{d.x_of(peak->first), label_y}, number_text(peak->second, 4)});
     }
     d.moment_labels.push_back({{d.x_of(0) - 6, kMomentBase + 4}, "M, кН·м", TextAnchor::right});
 }

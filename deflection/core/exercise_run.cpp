@@ -95,6 +95,7 @@ void ExerciseRun::judge_current(std::string_view typed) {
     if (q.is_choice()) value = std::string(typed);
     if (judgement.verdict == Verdict::hint) value = judgement.message;
     last_step_ = JudgedStep{q.number, q.subject, std::string(typed), judgement.verdict, value};
+    ++judged_count_;
     state_.verdict = judgement.message;
     switch (judgement.verdict) {
         case Verdict::hint:

@@ -110,6 +110,8 @@ class ExerciseRun {
     int current_question() const { return current_ + 1; }
 
     const std::optional<JudgedStep>& last_step() const { return last_step_; }
+    // How many answers were judged: an action that judged nothing leaves it.
+    int judged_count() const { return judged_count_; }
     RunEndKind outcome() const;
     std::string outcome_detail() const;
     void set_saving(const Saving& saving);
@@ -126,6 +128,7 @@ class ExerciseRun {
     std::vector<PosedQuestion> questions_;
     std::size_t current_ = 0;
     std::optional<JudgedStep> last_step_;
+    int judged_count_ = 0;
     Saving saving_;
 };
 

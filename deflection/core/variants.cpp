@@ -186,6 +186,11 @@ std::optional<int> letter_index(char32_t letter) {
 
 SurnameChoice choose_task(std::string_view surname_utf8) {
     SurnameChoice choice;
+    // Blanks around the surname are no part of it.
+    const std::size_t first = surname_utf8.find_first_not_of(" \t");
+    surname_utf8 =
+        first == std::string_view::npos ? std::string_view() : surname_utf8.substr(first);
+    surname_utf8 = surname_utf8.substr(0, surname_utf8.find_last_not_of(" \t") + 1);
     const std::vector<char32_t> letters = host::decode_utf8(surname_utf8, kKeyLength);
     if (letters.empty()) return choice;
     std::vector<char32_t> key;

@@ -61,8 +61,8 @@ std::optional<int> letter_index(char32_t letter);
 inline constexpr std::string_view kSurnameRefusal =
     "Фамилия введена неправильно: наберите её БОЛЬШИМИ РУССКИМИ БУКВАМИ.";
 
-// The surname's nine-letter key (a shorter surname repeated from its start, a
-// longer one cut) and the options its letters choose.
+// The surname's nine-letter key (blanks around it left out, a shorter surname
+// repeated from its start, a longer one cut) and the options its letters choose.
 struct SurnameChoice {
     std::optional<Task> task;  // nullopt: refused
     std::string key;           // UTF-8

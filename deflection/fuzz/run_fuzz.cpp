@@ -5,13 +5,17 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
+#include <vector>
 
 #include "exercise_run.h"
+#include "rejudge.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view input(reinterpret_cast<const char*>(data), size);
     progib::ExerciseRun run;
     run.go_to_test();
+    std::string_view surname;
+    std::vector<progib::RecordedAnswer> recorded;
     bool first = true;
     while (!input.empty()) {
         const std::size_t end = input.find('\n');
@@ -19,6 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         input = end == std::string_view::npos ? std::string_view() : input.substr(end + 1);
         if (first) {
             run.enter_surname(line);
+            surname = line;
             first = false;
             continue;
         }
@@ -30,11 +35,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } else {
             run.submit_answer(line);
         }
+        const int judged = run.judged_count();
+        if (const auto& step = run.last_step();
+            step && judged > static_cast<int>(recorded.size())) {
+            recorded.push_back(
+                {step->question, step->typed,
+                 step->verdict == progib::Verdict::right   ? progib::RecordedVerdict::right
+                 : step->verdict == progib::Verdict::wrong ? progib::RecordedVerdict::wrong
+                                                           : progib::RecordedVerdict::hint});
+        }
         const int after = run.screen().error_count;
         // An answer moves on, counts one error or neither; never more than five.
         if (after < before || after > before + 1 || after > progib::kErrorsThatEndTheTest)
             std::abort();
         if (run.current_question() < at || run.current_question() > at + 1) std::abort();
     }
+    // The run's own record re-judges as it was judged.
+    const progib::Rejudgement replay = progib::rejudge(surname, recorded);
+    if (replay.first_disagreeing != 0 || replay.errors != run.screen().error_count) std::abort();
     return 0;
 }

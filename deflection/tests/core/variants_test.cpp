@@ -112,6 +112,7 @@ TEST(VariantTable, BothOutcomesOfTheStiffnessCheckOccur) {
 TEST(Surname, KeyRepeatsAShortSurnameAndCutsALongOne) {
     EXPECT_EQ(choose_task("ИВАНОВ").key, "ИВАНОВИВА");
     EXPECT_EQ(choose_task("КОНСТАНТИНОВСКИЙ").key, "КОНСТАНТИ");
+    EXPECT_EQ(choose_task("  ИВАНОВ\t").key, "ИВАНОВИВА");
     // Ё chooses as Е does.
     EXPECT_EQ(choose_task("ЁЖИКОВ").rows, choose_task("ЕЖИКОВ").rows);
     // The same surname always gives the same task.
@@ -119,7 +120,7 @@ TEST(Surname, KeyRepeatsAShortSurnameAndCutsALongOne) {
 }
 
 TEST(Surname, RefusedTexts) {
-    for (const char* text : {"", "иванов", "IVANOV", "ИВАН ОВ", "ИВАНОВ1", "\xff\xfe"}) {
+    for (const char* text : {"", "   ", "иванов", "IVANOV", "ИВАН ОВ", "ИВАНОВ1", "\xff\xfe"}) {
         EXPECT_FALSE(choose_task(text).task.has_value()) << text;
     }
 }
