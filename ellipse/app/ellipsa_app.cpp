@@ -76,6 +76,8 @@ void EllipsaApp::take_saving(const journal::Saving& saving) {
     }
     run_.set_saving(shown);
     if (exercise_) exercise_->render(run_, false);
+    // The confirmation may be up while the records are stored (or fail to be).
+    if (confirm_) confirm_->set_journal_note(host::qt_text(journal::exit_note(saving.unsaved)));
 }
 
 void EllipsaApp::record_answer() {
@@ -157,7 +159,11 @@ void EllipsaApp::show_current_screen() {
     const Screen screen = run_.current_screen();
     if (screen == Screen::ended) {
         ended_ = true;
-        if (journal_) record_end();  // ignored for a run that never started
+        if (journal_) {
+            record_end();  // ignored for a run that never started
+            // What the store does not take within a few seconds goes to the fallback.
+            journal_->finish();
+        }
         emit ended();
         return;
     }
@@ -167,6 +173,8 @@ void EllipsaApp::show_current_screen() {
         shown = &exercise_window();
     } else if (screen == Screen::confirm) {
         shown = &exit_confirmation();
+        const int unsaved = journal_ ? journal_->unsaved() : 0;
+        confirm_->set_journal_note(host::qt_text(journal::exit_note(unsaved)));
     }
     shown->show_screen();
     const std::array<ScreenWindow*, 3> screens = {&rules_, exercise_.get(), confirm_.get()};

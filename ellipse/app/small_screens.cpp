@@ -51,6 +51,20 @@ ExitConfirmation::ExitConfirmation() : ScreenWindow(QStringLiteral("ExitConfirma
     no_->setDefault(true);
     connect(yes, &QPushButton::clicked, this, &ExitConfirmation::yes_clicked);
     connect(no_, &QPushButton::clicked, this, &ExitConfirmation::no_clicked);
+    const ScreenText& note = exit_journal_note_design();
+    journal_note_ = new QLabel(design());
+    journal_note_->setObjectName(QStringLiteral("JournalNote"));
+    journal_note_->setTextFormat(Qt::PlainText);
+    journal_note_->setGeometry(to_rect(note.place));
+    journal_note_->setFont(design_font(note.font));
+    journal_note_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    journal_note_->setWordWrap(true);
+    journal_note_->hide();
+}
+
+void ExitConfirmation::set_journal_note(const QString& text) {
+    journal_note_->setText(text);
+    journal_note_->setVisible(!text.isEmpty());
 }
 
 void ExitConfirmation::showEvent(QShowEvent* event) {

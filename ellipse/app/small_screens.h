@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QLabel>
+
 #include "design.h"
 
 namespace ellipsa::app {
@@ -22,6 +24,10 @@ class ExitConfirmation : public ScreenWindow {
   public:
     ExitConfirmation();
 
+    // The results journal's note under the question: the records not stored yet
+    // and what leaving does with them. Hidden while it is empty.
+    void set_journal_note(const QString& text);
+
   signals:
     void yes_clicked();
     void no_clicked();
@@ -32,6 +38,7 @@ class ExitConfirmation : public ScreenWindow {
 
   private:
     DesignButton* no_ = nullptr;
+    QLabel* journal_note_ = nullptr;
 };
 
 }  // namespace ellipsa::app

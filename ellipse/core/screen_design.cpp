@@ -50,6 +50,8 @@ constexpr SmallScreenDesign kConfirmation{{243, 232, 314, 146},
                                           {"Да", {275, 320, 89, 33}},
                                           {"Нет", {435, 320, 89, 33}}};
 
+constexpr ScreenText kConfirmationNote{"", {243, 390, 314, 110}, {10, false}, false, true};
+
 constexpr int kPanel = 486;  // the left edge of the panel right of the picture
 constexpr int kPanelWidth = 306;
 
@@ -83,6 +85,10 @@ const SmallScreenDesign& rules_design() {
 
 const SmallScreenDesign& exit_confirmation_design() {
     return kConfirmation;
+}
+
+const ScreenText& exit_journal_note_design() {
+    return kConfirmationNote;
 }
 
 const ExerciseLayout& exercise_layout() {

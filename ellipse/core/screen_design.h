@@ -51,6 +51,9 @@ struct SmallScreenDesign {
 
 const SmallScreenDesign& rules_design();
 const SmallScreenDesign& exit_confirmation_design();
+// Under the exit confirmation's frame and as wide: the results journal's note on
+// the records that still wait (its text comes from the journal; empty: none).
+const ScreenText& exit_journal_note_design();
 
 // The places of the exercise screen.
 struct ExerciseLayout {

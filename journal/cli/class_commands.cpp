@@ -8,6 +8,7 @@
 #include "class_text.h"
 #include "roster.h"
 #include "roster_store.h"
+#include "run_text.h"
 
 namespace journal::cli {
 
@@ -17,7 +18,7 @@ namespace {
 constexpr std::uintmax_t kRosterFileBound = 4 * 1024 * 1024;
 
 int say(std::ostream& err, const std::string& message, int code = 1) {
-    err << "course-journal: " << message << "\n";
+    err << "course-journal: " << visible_text(message) << "\n";
     return code;
 }
 
@@ -56,7 +57,8 @@ int import_roster(const Arguments& arguments, Store& store, std::ostream& out, s
     }
     const RosterFile roster = read_roster_csv(std::get<std::string>(contents), arguments.group);
     for (const RosterNote& note : roster.notes) {
-        out << file << ", строка " << note.line << ": " << note.text << " — пропущена\n";
+        out << visible_text(file) << ", строка " << note.line << ": " << visible_text(note.text)
+            << " — пропущена\n";
     }
     if (roster.students.empty()) return say(err, file + ": в файле нет ни одного студента");
     // A teacher's journal: written here, unlike what the other commands read.

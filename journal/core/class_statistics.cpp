@@ -499,6 +499,30 @@ OutsideRoster runs_outside_roster(Store& store, const ClassQuery& query) {
     return outside;
 }
 
+GroupRuns group_runs(Store& store, const ClassQuery& query) {
+    GroupRuns runs;
+    if (!opened(store, runs.failure)) return runs;
+    if (query.group.empty()) {
+        runs.failure = Failure{FailureKind::other, "не указана группа"};
+        return runs;
+    }
+    const RunSource source = run_source(store, query, runs.failure);
+    if (runs.failure || source.empty_group) return runs;
+    Sql sql{
+        source.with + QStringLiteral("g AS (SELECT r.run_id AS run_id, r.started_at AS started_at"
+                                     " FROM runs r%1")
+                          .arg(source.join),
+        source.values};
+    add_run_filter(sql, store, query);
+    sql.text += QStringLiteral(
+        ") SELECT DISTINCT run_id, started_at FROM g"
+        " ORDER BY started_at, run_id");
+    QSqlQuery result;
+    if (!run(store, sql, result, runs.failure)) return runs;
+    while (result.next()) runs.run_ids.push_back(text_of(result, 0));
+    return runs;
+}
+
 std::vector<int> attempts_histogram(const ClassProgress& progress, const std::string& program) {
     std::vector<int> histogram;
     for (const StudentProgress& student : progress.students) {

@@ -101,6 +101,13 @@ struct OutsideRoster {
 };
 OutsideRoster runs_outside_roster(Store& store, const ClassQuery& query);
 
+struct GroupRuns {
+    std::vector<std::string> run_ids;  // oldest first
+    std::optional<Failure> failure;
+};
+// The runs of the query's group (which must be given) in its period.
+GroupRuns group_runs(Store& store, const ClassQuery& query);
+
 // How many students needed n runs for their first success: [n] students, n ≥ 1.
 std::vector<int> attempts_histogram(const ClassProgress& progress, const std::string& program);
 

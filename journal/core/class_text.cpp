@@ -119,7 +119,7 @@ std::string questions_table(const QuestionReport& report) {
         std::string answers;
         for (const WrongAnswer& answer : question.frequent_wrong) {
             if (!answers.empty()) answers += "; ";
-            answers += "«" + answer.text + "» ×" + std::to_string(answer.count);
+            answers += "«" + visible_text(answer.text) + "» ×" + std::to_string(answer.count);
         }
         out +=
             padded(question.program, 10) + " " + padded(question.question, 34) + " " +
@@ -158,7 +158,7 @@ std::string roster_table(const std::vector<RosterStudent>& students) {
         padded("Группа", 10) + " " + padded("Фамилия", 24) + " " + padded("Имя", 16) + " Логин\n";
     for (const RosterStudent& student : students) {
         out += trimmed_right(padded(student.group, 10) + " " + padded(student.surname, 24) + " " +
-                             padded(student.given_name, 16) + " " + student.login) +
+                             padded(student.given_name, 16) + " " + visible_text(student.login)) +
                "\n";
     }
     return out;
@@ -171,8 +171,8 @@ std::string outside_text(const OutsideRoster& outside) {
     for (const OutsideSurname& surname : outside.surnames) {
         out += first ? " " : ", ";
         first = false;
-        out += surname.surname + " (" + count_text(surname.runs, "запуск", "запуска", "запусков") +
-               ")";
+        out += visible_text(surname.surname) + " (" +
+               count_text(surname.runs, "запуск", "запуска", "запусков") + ")";
     }
     return out + "\n";
 }

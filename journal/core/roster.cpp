@@ -1,6 +1,7 @@
 #include "roster.h"
 
 #include <QString>
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -13,6 +14,7 @@ namespace journal {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::size_t kRosterTextBound = 64;
 
 struct Line {
     int number = 0;
@@ -189,6 +191,13 @@ RosterFile read_roster_csv(std::string_view bytes, const std::string& only_group
         };
         if (student.surname.empty()) {
             note("нет фамилии");
+            continue;
+        }
+        // The server's bound, and no real name is longer.
+        if (std::max({host::utf8_length(student.surname), host::utf8_length(student.given_name),
+                      host::utf8_length(student.group), host::utf8_length(student.login)}) >
+            kRosterTextBound) {
+            note("ячейка длиннее " + std::to_string(kRosterTextBound) + " знаков");
             continue;
         }
         if (student.group.empty()) student.group = wanted_group;

@@ -7,7 +7,10 @@
 
 #include "class_text.h"
 #include "exercise_rules.h"
+#include "reading.h"
 #include "report_pages.h"
+#include "run_text.h"
+#include "verification.h"
 
 namespace journal {
 
@@ -120,6 +123,30 @@ void add_outside(ReportPages& pages, const ClassReport& report) {
     pages.paragraph(text(outside_text(report.outside)).trimmed());
 }
 
+void add_unconfirmed(ReportPages& pages, const ClassReport& report) {
+    pages.heading(QStringLiteral("Не подтверждённые запуски"), 13);
+    if (report.unconfirmed.empty()) {
+        pages.paragraph(QStringLiteral(
+            "Шаги каждого запуска группы подтверждают его итог (course-journal verify)."));
+        return;
+    }
+    pages.paragraph(QStringLiteral(
+        "Запуски, чьи шаги, проверенные заново правилами упражнения, не подтверждают "
+        "записанного (course-journal verify):"));
+    ReportTable table;
+    table.headers << QStringLiteral("Начало (UTC)") << QStringLiteral("Фамилия")
+                  << QStringLiteral("Упражнение") << QStringLiteral("Почему");
+    table.widths = {0.2, 0.18, 0.12, 0.5};
+    for (const UnconfirmedRun& run : report.unconfirmed) {
+        ReportRow row;
+        row.cells << text(short_time(run.started_at)) << text(visible_text(run.surname))
+                  << text(run.program) << text(visible_text(run.why));
+        row.bold.assign(4, false);
+        table.rows.push_back(std::move(row));
+    }
+    pages.table(table);
+}
+
 }  // namespace
 
 ClassReport read_class_report(Store& store, const ClassQuery& query, const std::string& last_day) {
@@ -140,6 +167,22 @@ ClassReport read_class_report(Store& store, const ClassQuery& query, const std::
     }
     report.charts = {wrong_share_chart(report.questions), attempts_chart(report.progress),
                      runs_per_day_chart(days), inermo_chart(percentages)};
+    // Each run judged again from its steps; a teacher's group has a few hundred runs a term.
+    const GroupRuns runs = group_runs(store, report.query);
+    if (runs.failure && !report.failure) report.failure = runs.failure;
+    for (const std::string& id : runs.run_ids) {
+        const RunLookup lookup = find_run(store, id);
+        if (lookup.failure) {
+            if (!report.failure) report.failure = lookup.failure;
+            break;
+        }
+        if (!lookup.run) continue;
+        const Verification verification = verify_run(*lookup.run);
+        if (verification.status != VerificationStatus::not_confirmed) continue;
+        const RunStart& start = lookup.run->summary.start;
+        report.unconfirmed.push_back(
+            {start.started_at, start.surname, start.program, verification_text(verification)});
+    }
     return report;
 }
 
@@ -183,6 +226,7 @@ bool write_class_report_pdf(const ClassReport& report, const std::string& file,
     add_progress(pages, report);
     add_hardest(pages, report);
     add_outside(pages, report);
+    add_unconfirmed(pages, report);
     add_charts(pages, report);
     pages.finish();
     return true;

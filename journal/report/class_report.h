@@ -11,6 +11,14 @@
 
 namespace journal {
 
+// A run of the group whose steps do not prove what it says (verify_run).
+struct UnconfirmedRun {
+    std::string started_at;
+    std::string surname;
+    std::string program;
+    std::string why;  // verification_text
+};
+
 // Everything a group's printed report shows, read at once.
 struct ClassReport {
     ClassQuery query;
@@ -20,6 +28,7 @@ struct ClassReport {
     QuestionReport questions;
     std::vector<ChartData> charts;  // wrong shares, attempts, runs per day, inermo
     OutsideRoster outside;
+    std::vector<UnconfirmedRun> unconfirmed;
     std::optional<Failure> failure;
 };
 

@@ -1,8 +1,12 @@
 // The run as the results journal keeps it, the closing text that follows the
 // journal's saving, and the journal's steps replayed as the teacher's check does.
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +14,7 @@
 #include "answer_key.h"
 #include "ellipsa_app.h"
 #include "reading.h"
+#include "recorder.h"
 #include "rejudge.h"
 #include "store.h"
 
@@ -59,7 +64,27 @@ RecordedAnswer recorded(const journal::Step& step) {
 
 const QString kSaved = QStringLiteral("Ваши данные успешно сохранены. Задача решена.");
 
+void click(QWidget& screen, const char* button) {
+    QTest::mouseClick(screen.findChild<QPushButton*>(QString::fromLatin1(button)), Qt::LeftButton);
+}
+
+QLabel* journal_note(EllipsaApp& app) {
+    return app.exit_confirmation().findChild<QLabel*>(QStringLiteral("JournalNote"));
+}
+
+void start_with(EllipsaApp& app, const QString& surname) {
+    app.start();
+    click(app.rules_screen(), "GoToTest");
+    enter(app, surname);
+    QVERIFY(app.run().task());
+}
+
+// The two ways a run ends with the student still in it.
+enum class Leaving { confirmed_exit, fifth_error };
+
 }  // namespace
+
+Q_DECLARE_METATYPE(Leaving)
 
 class JournalTest : public QObject {
     Q_OBJECT
@@ -127,6 +152,88 @@ class JournalTest : public QObject {
         QTRY_COMPARE_WITH_TIMEOUT(message_text(app), kSaved, 15000);
     }
 
+    // While the journal's folder cannot be made, the exit confirmation says how many
+    // records wait, and stops saying it once they are stored.
+    void theExitNoteFollowsTheWaitingRecords() {
+        block_the_journal();
+        EllipsaApp app;
+        start_with(app, QStringLiteral("АЖВВЖ"));
+        enter(app, QStringLiteral("4000"));
+        click(app.exercise_window(), "Exit");
+        QLabel* note = journal_note(app);
+        QVERIFY(note);
+        QTRY_VERIFY(note->isVisible());
+        QCOMPARE(note->text(), QString::fromStdString(journal::exit_note(2)));
+        std::filesystem::remove(folder_ / "blocked");
+        QTRY_VERIFY_WITH_TIMEOUT(!note->isVisible(), 15000);
+        click(app.exit_confirmation(), "No");
+        QTRY_VERIFY(app.exercise_window().isVisible());
+        QCOMPARE(app.run().current_question(), 1);
+    }
+
+    // However the run ends, its end is recorded and what the journal has not
+    // taken is in the fallback before the program goes; the next start delivers it.
+    void leavingHandsTheWaitingRecordsToTheFallback_data() {
+        QTest::addColumn<Leaving>("leaving");
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<QString>("outcome");
+        QTest::newRow("yes on the exit confirmation")
+            << Leaving::confirmed_exit << QStringList{"4000", "40"} << "left";
+        QTest::newRow("the fifth error")
+            << Leaving::fifth_error << QStringList{"1", "2", "40", "7", "8", "9"} << "failed";
+    }
+    void leavingHandsTheWaitingRecordsToTheFallback() {
+        QFETCH(Leaving, leaving);
+        QFETCH(QStringList, answers);
+        QFETCH(QString, outcome);
+        const std::string file = block_the_journal();
+        const std::filesystem::path fallback = folder_ / "fallback.sqlite";
+        std::string detail;
+        {
+            EllipsaApp app;
+            QSignalSpy ended(&app, &EllipsaApp::ended);
+            start_with(app, QStringLiteral("АЖВВЖ"));
+            for (qsizetype i = 0; i < answers.size(); ++i) {
+                // The fifth error's box is closed as soon as it is open.
+                if (leaving == Leaving::fifth_error && i + 1 == answers.size()) {
+                    QTimer::singleShot(0, this, [] {
+                        if (auto* box =
+                                qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                            box->accept();
+                    });
+                }
+                enter(app, answers[i]);
+            }
+            if (leaving == Leaving::confirmed_exit) {
+                click(app.exercise_window(), "Exit");
+                QTRY_VERIFY(journal_note(app)->isVisible());
+                QVERIFY(journal_note(app)->text().startsWith(
+                    QStringLiteral("Ещё не сохранено записей журнала: %1.")
+                        .arg(answers.size() + 1)));
+                click(app.exit_confirmation(), "Yes");
+            }
+            QCOMPARE(ended.count(), 1);
+            detail = outcome_detail(app.run().outcome());
+            // Handed over when the run ended, not later when the program is taken down.
+            QVERIFY(std::filesystem::exists(fallback));
+        }
+        std::filesystem::remove(folder_ / "blocked");
+        {
+            journal::Recorder next(journal::load_config());
+            next.start({"ellipsa", "ПЕТРОВ", "", ""});
+        }
+        journal::Store store(journal::Dialect::sqlite, file);
+        const journal::RunList list =
+            journal::list_runs(store, journal::RunFilter{"ellipsa", "АЖВВЖ", "", ""});
+        QVERIFY(!list.failure);
+        QCOMPARE(list.runs.size(), std::size_t{1});
+        const journal::RunSummary& run = list.runs.front();
+        QCOMPARE(run.steps, static_cast<int>(answers.size()));
+        QVERIFY(run.end);
+        QCOMPARE(QString::fromStdString(run.end->outcome), outcome);
+        QCOMPARE(run.end->detail, detail);
+    }
+
     void journalOffSaysSolvedAlone() {
         qputenv("MECHANICS_COURSE_JOURNAL", "off");
         qputenv("MECHANICS_COURSE_JOURNAL_DATABASE",
@@ -141,6 +248,15 @@ class JournalTest : public QObject {
     }
 
   private:
+    // A plain file where the journal's folder should be: the folder cannot be made.
+    // The journal's file, for when the blocker is gone.
+    std::string block_the_journal() {
+        std::ofstream(folder_ / "blocked") << "x";
+        const std::string file = (folder_ / "blocked" / "journal.sqlite").string();
+        qputenv("MECHANICS_COURSE_JOURNAL_DATABASE", QByteArray::fromStdString(file));
+        return file;
+    }
+
     std::filesystem::path folder_;
 };
 

@@ -11,6 +11,7 @@
 
 #include "answer_key.h"
 #include "ellipsa_app.h"
+#include "recorder.h"
 #include "screen_design.h"
 
 using namespace ellipsa;
@@ -249,14 +250,16 @@ void ScreensTest::aRefusedSurnameIsSaidAndKept() {
 void ScreensTest::textsFitTheirPlaces() {
     EllipsaApp app;
     app::ExerciseWindow& window = app.exercise_window();
-    const auto fits = [&window](const char* name, const QString& text) {
-        QLabel* label = control<QLabel>(window, name);
+    const auto label_fits = [](QLabel* label, const QString& text) {
         const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(),
                                                           -label->margin(), -label->margin());
         const QRect needed = QFontMetrics(label->font())
                                  .boundingRect(QRect(0, 0, room.width(), 10000),
                                                Qt::TextWordWrap | Qt::AlignLeft, text);
         return needed.height() <= room.height() && needed.width() <= room.width();
+    };
+    const auto fits = [&window, &label_fits](const char* name, const QString& text) {
+        return label_fits(control<QLabel>(window, name), text);
     };
     const auto qt = [](std::string_view text) {
         return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -268,6 +271,12 @@ void ScreensTest::textsFitTheirPlaces() {
     }
     QVERIFY(fits("Message", qt(closing_text({SavingState::failed, "на диске нет места"}))));
     QVERIFY(fits("Message", qt(kStartPrompt)));
+    // The journal's note on the exit confirmation, for more records than a run makes,
+    // below the question's frame and on the design.
+    QLabel* note = control<QLabel>(app.exit_confirmation(), "JournalNote");
+    QVERIFY(label_fits(note, qt(journal::exit_note(99999))));
+    QVERIFY(!note->geometry().intersects(app::to_rect(exit_confirmation_design().frame)));
+    QVERIFY(QRect(0, 0, kDesignWidth, kDesignHeight).contains(note->geometry()));
     for (int first = 0; first < kRowCount; ++first) {
         // The largest profiles and the thickest plates give the longest lines.
         const Task task = *task_for_rows({first, 9, 9, 9, 9, 9, 9, 9, 9});

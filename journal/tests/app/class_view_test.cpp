@@ -7,6 +7,7 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -78,6 +79,19 @@ class ClassViewTest : public QObject {
         QCOMPARE(set->at(2), 100.0);
         QCOMPARE(view->questions_table()->item(0, 6)->text(),
                  QStringLiteral("«q1 * L1» ×3; «P1» ×1"));
+    }
+
+    void theReportButtonsFileIsAPdfOfTheShownGroup() {
+        ClassView* view = window_->class_view();
+        QTRY_COMPARE(view->group_choice()->count(), 2);
+        const QString file = QString::fromStdString(folder_->file("отчёт.pdf"));
+        QVERIFY(view->write_report(file));
+        QVERIFY(view->status()->text().contains(QStringLiteral("Записан отчёт")));
+        QFile pdf(file);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.read(5) == "%PDF-");
+        QVERIFY(!view->write_report(QString::fromStdString(folder_->file("нет/отчёт.pdf"))));
+        QVERIFY(view->status()->text().contains(QStringLiteral("не удалось записать")));
     }
 
   private:

@@ -59,6 +59,19 @@ TEST_F(ClassCommandsTest, ImportsAWindowsListAndSaysWhichLinesItLeftOut) {
               std::string::npos);
 }
 
+TEST_F(ClassCommandsTest, ControlCharactersOfAListComeOutVisibleAndFormulasAsText) {
+    const std::string list =
+        write_file("odd.csv", "Фамилия;Группа;Логин\n\x1b[2JИванов;ТМ-30;st\x1b[2J\n=1+1;ТМ-30;\n");
+    ASSERT_EQ(run("roster import '" + list + "'").status, 0);
+    const auto listed = run("roster list --group ТМ-30");
+    EXPECT_EQ(listed.out.find('\x1b'), std::string::npos) << listed.out;
+    EXPECT_NE(listed.out.find("Иванов"), std::string::npos);
+    const std::string csv = folder_.file("odd-progress.csv");
+    ASSERT_EQ(run("progress --group ТМ-30 '" + csv + "'").status, 0);
+    // A spreadsheet takes the cell as text, not as a formula.
+    EXPECT_EQ(read_file(csv).find(",\"=1+1\""), std::string::npos) << read_file(csv);
+}
+
 TEST_F(ClassCommandsTest, ProgressShowsWhoHasNotPassedFirstAndWritesCsv) {
     const auto table = run("progress --group ТМ-21 --program tensiq");
     ASSERT_EQ(table.status, 0) << table.out;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <algorithm>
 
 #include "class_journal.h"
 #include "roster_store.h"
@@ -52,6 +53,22 @@ TEST_F(ClassReportTest, SaysTheGroupThePeriodTheProgressAndTheHardestQuestions) 
     // The hardest first: question 10 (1 of 1 wrong) before question 1 (4 of 7).
     EXPECT_LT(text.find("Вопрос № 10"), text.find("Вопрос № 1 "));
     EXPECT_EQ(pages(), 2);
+}
+
+TEST_F(ClassReportTest, NamesTheRunsWhoseStepsDoNotProveTheirEnd) {
+    const ClassReport report = read_class_report(*store_, {"ТМ-21", "tensiq", "", ""}, "");
+    ASSERT_FALSE(report.failure);
+    // t4 ends "solved" without a single step: a forged end is caught.
+    const auto t4 = std::find_if(
+        report.unconfirmed.begin(), report.unconfirmed.end(),
+        [](const UnconfirmedRun& run) { return run.started_at == "2026-12-23T09:00:00.000Z"; });
+    ASSERT_NE(t4, report.unconfirmed.end());
+    EXPECT_EQ(t4->surname, "ИВАНОВ");
+    EXPECT_EQ(t4->why.rfind("не подтверждено", 0), 0u) << t4->why;
+    const std::string text = write_and_read({"ТМ-21", "tensiq", "", ""}, "");
+    const auto section = text.find("Не подтверждённые запуски");
+    ASSERT_NE(section, std::string::npos) << text;
+    EXPECT_NE(text.find("2026-12-23 09:00", section), std::string::npos) << text.substr(section);
 }
 
 TEST_F(ClassReportTest, ALongListGoesOnOverPagesWithItsHeaderRepeated) {
