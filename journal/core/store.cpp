@@ -12,8 +12,10 @@
 #include <QVariant>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 #include "schema.h"
@@ -39,6 +41,7 @@ Failure folder_failure(const std::filesystem::path& folder, const std::error_cod
 }
 
 // SQLite's primary result codes that have a kind of their own.
+constexpr int kSqliteBusy = 5;
 constexpr int kSqliteReadOnly = 8;
 constexpr int kSqliteIoError = 10;
 constexpr int kSqliteCorrupt = 11;
@@ -298,9 +301,16 @@ std::optional<Failure> Store::open_sqlite_once() {
     }
     QSqlQuery query(db);
     // WAL keeps readers and the writer apart; FULL makes every commit durable.
-    if (!query.exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !query.next()) {
-        return last_failure(query.lastError());
+    // Switching a new journal to WAL takes a lock that SQLite does not wait for:
+    // programs starting at once each wait their turn here (at most 10 s).
+    bool switched = false;
+    for (int attempt = 0; attempt < 100 && !switched; ++attempt) {
+        switched = query.exec(QStringLiteral("PRAGMA journal_mode=WAL")) && query.next();
+        if (switched || (query.lastError().nativeErrorCode().toInt() & 0xff) != kSqliteBusy) break;
+        query.finish();
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
+    if (!switched) return last_failure(query.lastError());
     if (query.value(0).toString().compare(QStringLiteral("wal"), Qt::CaseInsensitive) != 0) {
         return Failure{FailureKind::read_only, target_ + ": режим WAL не включается (" +
                                                    query.value(0).toString().toStdString() + ")"};
@@ -419,6 +429,13 @@ std::optional<Failure> Store::write_all(std::span<const Entry> entries) {
     auto failure = write_in_transaction(entries);
     // A server connection that failed once is made anew: it may have been cut.
     if (failure && dialect_ == Dialect::postgresql) close();
+    // A full disk: the WAL gives back what it holds beyond the last commit, so
+    // that it does not fill again the space the student frees.
+    if (failure && failure->kind == FailureKind::no_space && dialect_ == Dialect::sqlite &&
+        is_open()) {
+        QSqlQuery checkpoint(database());
+        checkpoint.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    }
     // A journal found damaged while writing is moved aside, and the entries go to a new one.
     if (failure && failure->kind == FailureKind::damaged) {
         close();

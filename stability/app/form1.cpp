@@ -366,7 +366,7 @@ void Form1::record_event() {
         {"buckra", form.text1.text, "вариант " + std::to_string(exercise_->variant()), ""});
     if (exercise_->complete_recalculations() == recorded_recalculations_) return;
     recorded_recalculations_ = exercise_->complete_recalculations();
-    journal_->step(buckra::profiles_text(form), buckra::formulas_text(form),
+    journal_->step(buckra::profiles_text(form), buckra::formulas_text(*exercise_),
                    buckra::result_text(form));
 }
 

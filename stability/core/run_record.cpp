@@ -1,7 +1,9 @@
 #include "run_record.h"
 
+#include <array>
 #include <cmath>
-#include <cstdio>
+
+#include "number_text.h"
 
 namespace buckra {
 
@@ -25,11 +27,21 @@ std::string profiles_text(const Form1State& form) {
     return text;
 }
 
-std::string formulas_text(const Form1State& form) {
+std::string formulas_text(const ColumnExercise& exercise) {
+    const Form1State& form = exercise.form();
+    const auto& values = exercise.section_values();
+    // The values belong to this set only when its recalculation got through to them.
+    const bool evaluated = values && form.label8.visible;
+    const std::array<double, kFormulaRows> numbers =
+        evaluated ? std::array<double, kFormulaRows>{values->C, values->C1, values->F, values->I1,
+                                                     values->I2}
+                  : std::array<double, kFormulaRows>{};
     std::string text;
-    for (const FormulaRow& row : form.rows) {
+    for (int r = 0; r < kFormulaRows; ++r) {
+        const FormulaRow& row = form.rows[static_cast<std::size_t>(r)];
         if (!text.empty()) text += "; ";
-        text += row.label4.caption;
+        text += name_prefix(row.label4.caption) + formula_part(row);
+        if (evaluated) text += " =" + number_text(numbers[static_cast<std::size_t>(r)]);
     }
     return text;
 }
@@ -47,12 +59,12 @@ RunOutcome run_outcome(const ColumnExercise& exercise) {
     const auto& check = exercise.last_check();
     if (!check) return {"unchecked", "нет проверенного сечения; " + profiles};
     if (!check->realisable) return {"outside", "сечение не может быть реализовано; " + profiles};
-    char deviation[64];
-    std::snprintf(deviation, sizeof deviation, "%.2f", check->deviation);
+    // As the result line shows it: cut to tenths.
+    const std::string deviation = number_text(std::floor(10 * check->deviation) / 10);
     const bool within = std::fabs(check->deviation) <= kTolerancePercent;
-    return {within ? "within" : "outside", std::string("отклонение ") + deviation + " %" +
-                                               (within ? " (в пределах ±5 %)" : "") + "; " +
-                                               profiles};
+    return {
+        within ? "within" : "outside",
+        "отклонение " + deviation + " %" + (within ? " (в пределах ±5 %)" : "") + "; " + profiles};
 }
 
 }  // namespace buckra

@@ -11,8 +11,9 @@ namespace buckra {
 
 // "группа 1: I 20; группа 2: 140 × 10": the shown choice of each group.
 std::string profiles_text(const Form1State& form);
-// The five rows' captions: "C=2*b(0) = 20; C1=…".
-std::string formulas_text(const Form1State& form);
+// The five rows' formulas with the values of the last recalculation: "C=2*b(0) = 20; C1=…"
+// (the values also when the screen no longer shows them, after "Ok").
+std::string formulas_text(const ColumnExercise& exercise);
 // The result line, and the required area when it is shown.
 std::string result_text(const Form1State& form);
 

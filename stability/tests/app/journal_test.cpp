@@ -58,6 +58,8 @@ class JournalTest : public QObject {
         QVERIFY(run.end->outcome == "within" || run.end->outcome == "outside");
         const auto details = journal::find_run(store, run.start.run_id);
         QVERIFY(details.run->steps.front().result.rfind("Ошибка расчета", 0) == 0);
+        // The values of the set beside its formulas, though "Ok" took them off the screen.
+        QVERIFY(details.run->steps.front().input.find("C=h(0)/2 = ") == 0);
         store.close();
         for (const char* suffix : {"", "-wal", "-shm"})
             std::filesystem::remove(file.string() + suffix);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "exercise_fixture.h"
@@ -26,6 +27,23 @@ TEST(RunRecord, OnlyRecalculationsOfACompleteSetAreSteps) {
     EXPECT_EQ(run->complete_recalculations(), 2);
 }
 
+TEST(RunRecord, TheFirstCompleteSetIsRecordedWithItsValuesAndTheDeviationAsShown) {
+    ExerciseRun run(testing::codes_line({}));
+    run.start(7);
+    run.enter_formulas(kTwoIBeamFormulas);  // the last "Ok" clears the values on screen
+    ASSERT_EQ(run->complete_recalculations(), 1);
+    const std::string formulas = formulas_text(*run);
+    EXPECT_EQ(formulas.rfind("C=h(0)/2 = ", 0), 0u) << formulas;
+    EXPECT_EQ(std::count(formulas.begin(), formulas.end(), '='), 10) << formulas;
+    ASSERT_TRUE(run->last_check());
+    // The deviation as the result line has it, not to two places of its own.
+    const std::string shown = result_text(run->form());
+    const std::string detail = run_outcome(*run).detail;
+    const std::string figure = detail.substr(std::string("отклонение ").size(),
+                                             detail.find(" %") - std::string("отклонение ").size());
+    EXPECT_NE(shown.find(figure + "%"), std::string::npos) << shown << " / " << detail;
+}
+
 TEST(RunRecord, TextsNameTheProfilesFormulasResultAndOutcome) {
     ExerciseRun run(testing::codes_line({}));
     run.start(7);
@@ -34,8 +52,8 @@ TEST(RunRecord, TextsNameTheProfilesFormulasResultAndOutcome) {
     const Form1State& form = run->form();
     EXPECT_EQ(profiles_text(form), "группа 1: " + form.groups[0].combo1.shown() +
                                        "; группа 2: " + form.groups[1].combo1.shown());
-    EXPECT_EQ(formulas_text(form).rfind("C=h(0)/2 = ", 0), 0u);
-    EXPECT_NE(formulas_text(form).find("; I2=j2(0)+j2(1)"), std::string::npos);
+    EXPECT_EQ(formulas_text(*run).rfind("C=h(0)/2 = ", 0), 0u);
+    EXPECT_NE(formulas_text(*run).find("; I2=j2(0)+j2(1)"), std::string::npos);
     EXPECT_EQ(result_text(form).rfind("Ошибка расчета ", 0), 0u);
     EXPECT_NE(result_text(form).find("; Требуемая площадь сечения F ="), std::string::npos);
     ASSERT_TRUE(run->last_check());
