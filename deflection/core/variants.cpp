@@ -148,6 +148,11 @@ std::string_view task_fault(const Task& task) {
     }
     const std::vector<GreatestDeflection> extrema = deflection_extrema(solved);
     if (extrema.empty()) return "no greatest deflection";
+    // At a section whose deflection is asked anyway (an overhang's end), vmax would be that answer.
+    for (double z : named_points(beam)) {
+        if (std::fabs(z - extrema[0].z) <= 0.01 * beam.length)
+            return "the greatest deflection asked twice";
+    }
     for (std::size_t i = 1; i < extrema.size(); ++i) {
         if (std::fabs(extrema[i].z - extrema[0].z) > 0.02 * beam.length &&
             std::fabs(extrema[i].value) > 0.9 * std::fabs(extrema[0].value)) {

@@ -19,6 +19,7 @@
 #include "class_view.h"
 #include "csv_export.h"
 #include "roster.h"
+#include "roster_store.h"
 #include "run_text.h"
 #include "verification.h"
 
@@ -92,12 +93,12 @@ JournalWindow::JournalWindow(JournalSource source)
     layout->addLayout(filters);
 
     auto* splitter = new QSplitter(Qt::Vertical, central);
-    table_ = new QTableWidget(0, 10, splitter);
-    table_->setHorizontalHeaderLabels({QStringLiteral("Начало (UTC)"), QStringLiteral("Программа"),
-                                       QStringLiteral("Фамилия"), QStringLiteral("Вариант"),
-                                       QStringLiteral("Шагов"), QStringLiteral("Итог"),
-                                       QStringLiteral("Подробности"), QStringLiteral("Машина"),
-                                       QStringLiteral("Подтверждено"), QStringLiteral("Внимание")});
+    table_ = new QTableWidget(0, 11, splitter);
+    table_->setHorizontalHeaderLabels(
+        {QStringLiteral("Начало (UTC)"), QStringLiteral("Программа"), QStringLiteral("Фамилия"),
+         QStringLiteral("Вариант"), QStringLiteral("Шагов"), QStringLiteral("Итог"),
+         QStringLiteral("Подробности"), QStringLiteral("Машина"), QStringLiteral("Подтверждено"),
+         QStringLiteral("Внимание"), QStringLiteral("Группа")});
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -179,6 +180,8 @@ bool JournalWindow::reload() {
         return false;
     }
     runs_ = std::move(list.runs);
+    // The group of each run's surname; with no class lists the column stays empty.
+    const RosterIndex roster(list_roster(store_, "").students);
     chosen_.reset();
     details_->clear();
     table_->clearSelection();
@@ -186,16 +189,19 @@ bool JournalWindow::reload() {
     for (int row = 0; row < static_cast<int>(runs_.size()); ++row) {
         const RunSummary& run = runs_[static_cast<std::size_t>(row)];
         const RunEnd end = run.end.value_or(RunEnd{});
-        const QStringList cells = {text(short_time(run.start.started_at)),
-                                   text(run.start.program),
-                                   text(run.start.surname),
-                                   text(run.start.variant),
-                                   QString::number(run.steps),
-                                   text(end.outcome),
-                                   text(end.detail).replace('\n', ' '),
-                                   text(run.start.host),
-                                   text(verification_mark_of(run)),
-                                   text(join_flags(run_flags(run, rules_)))};
+        const QStringList cells = {
+            text(short_time(run.start.started_at)),
+            text(run.start.program),
+            text(run.start.surname),
+            text(run.start.variant),
+            QString::number(run.steps),
+            text(end.outcome),
+            text(end.detail).replace('\n', ' '),
+            text(run.start.host),
+            text(verification_mark_of(run)),
+            text(join_flags(run_flags(run, rules_))),
+            roster.empty() ? QString()
+                           : text(roster.groups_of(run.start.surname, run.start.login))};
         for (int column = 0; column < cells.size(); ++column) {
             table_->setItem(row, column, new QTableWidgetItem(cells[column]));
         }

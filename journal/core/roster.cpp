@@ -222,4 +222,28 @@ RosterFile read_roster_csv(std::string_view bytes, const std::string& only_group
     return file;
 }
 
+RosterIndex::RosterIndex(const std::vector<RosterStudent>& students) {
+    for (const RosterStudent& student : students) {
+        by_surname_.emplace(surname_key(student.surname), student.group);
+        if (!student.login.empty()) by_login_.emplace(student.login, student.group);
+    }
+}
+
+std::string RosterIndex::groups_of(const std::string& surname, const std::string& login) const {
+    std::vector<std::string> groups;
+    const auto add = [&groups](const auto& range) {
+        for (auto it = range.first; it != range.second; ++it) {
+            if (std::find(groups.begin(), groups.end(), it->second) == groups.end()) {
+                groups.push_back(it->second);
+            }
+        }
+    };
+    add(by_surname_.equal_range(surname_key(surname)));
+    if (groups.empty()) add(by_login_.equal_range(login));
+    if (groups.empty()) return "вне списка";
+    std::string text;
+    for (const std::string& group : groups) text += (text.empty() ? "" : ", ") + group;
+    return text;
+}
+
 }  // namespace journal

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,5 +44,19 @@ std::string surname_key(std::string_view surname);
 // A group's name as stored and compared: blanks trimmed and collapsed, capital
 // letters ("тм-21 " → "ТМ-21").
 std::string group_name(std::string_view group);
+
+// Which groups a run belongs to, as the class statistics count it: the groups
+// of the students of its surname, else of the student whose login it carries.
+class RosterIndex {
+  public:
+    explicit RosterIndex(const std::vector<RosterStudent>& students);
+    bool empty() const { return by_surname_.empty(); }
+    // "ТМ-21", "ТМ-21, ТМ-22" for namesakes, or "вне списка".
+    std::string groups_of(const std::string& surname, const std::string& login) const;
+
+  private:
+    std::multimap<std::string, std::string> by_surname_;  // surname_key: group
+    std::multimap<std::string, std::string> by_login_;
+};
 
 }  // namespace journal

@@ -96,17 +96,30 @@ TEST(VariantTable, EveryLetterAtEveryPosition) {
     }
 }
 
+// The sections move with the length, so that both outcomes are common at every
+// kind and length.
 TEST(VariantTable, BothOutcomesOfTheStiffnessCheckOccur) {
-    int met = 0, not_met = 0;
-    for (int section = 0; section < kOptionCounts[2]; ++section) {
-        for (int kind = 0; kind < kOptionCounts[kind_at]; ++kind) {
-            const Task task = make_task({kind, 1, section, 0, 2, 2, 1, 9, 0});
-            const double v = std::fabs(greatest_deflection(SolvedBeam(task.beam)).value);
-            (v <= task.allowed_deflection() ? met : not_met)++;
+    for (int kind = 0; kind < kOptionCounts[kind_at]; ++kind) {
+        int met = 0, not_met = 0;
+        for (int length = 0; length < kOptionCounts[1]; ++length) {
+            for (int section = 0; section < kOptionCounts[2]; ++section) {
+                for (int ratio = 0; ratio < kOptionCounts[3]; ++ratio) {
+                    for (int loads = 0; loads < kOptionCounts[4]; ++loads) {
+                        for (int q : {4, 13}) {
+                            const Task task =
+                                make_task({kind, length, section, ratio, loads, 2, 1, q, 3});
+                            const double v =
+                                std::fabs(greatest_deflection(SolvedBeam(task.beam)).value);
+                            (v <= task.allowed_deflection() ? met : not_met)++;
+                        }
+                    }
+                }
+            }
         }
+        // At least a quarter of each.
+        EXPECT_GE(4 * met, met + not_met) << "kind " << kind;
+        EXPECT_GE(4 * not_met, met + not_met) << "kind " << kind;
     }
-    EXPECT_GT(met, 3);
-    EXPECT_GT(not_met, 3);
 }
 
 TEST(Surname, KeyRepeatsAShortSurnameAndCutsALongOne) {

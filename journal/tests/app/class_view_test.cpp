@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -92,6 +93,20 @@ class ClassViewTest : public QObject {
         QVERIFY(pdf.read(5) == "%PDF-");
         QVERIFY(!view->write_report(QString::fromStdString(folder_->file("нет/отчёт.pdf"))));
         QVERIFY(view->status()->text().contains(QStringLiteral("не удалось записать")));
+    }
+
+    void theRunsTableNamesEachRunsGroup() {
+        QTableWidget* runs = window_->runs_table();
+        QVERIFY(window_->reload());
+        const int group_column = runs->columnCount() - 1;
+        QCOMPARE(runs->horizontalHeaderItem(group_column)->text(), QStringLiteral("Группа"));
+        QMap<QString, QString> groups;  // surname: group
+        for (int row = 0; row < runs->rowCount(); ++row) {
+            groups[runs->item(row, 2)->text()] = runs->item(row, group_column)->text();
+        }
+        QCOMPARE(groups.value(QStringLiteral("ЕЛКИНА")), QStringLiteral("ТМ-21"));
+        QCOMPARE(groups.value(QStringLiteral("ivanov")), QStringLiteral("ТМ-21"));  // by login
+        QCOMPARE(groups.value(QStringLiteral("ПЕТРОВ")), QStringLiteral("вне списка"));
     }
 
   private:

@@ -30,6 +30,18 @@ TEST(SurnameKey, AgreesOnWhatStudentsTypeDifferently) {
     EXPECT_EQ(group_name(" тм-21  "), "ТМ-21");
 }
 
+TEST(RosterIndex, NamesTheGroupsOfARunBySurnameElseByLogin) {
+    const RosterIndex index({{"ТМ-21", "Иванов", "", "st07"},
+                             {"ТМ-22", "Иванов", "Пётр", ""},
+                             {"ТМ-22", "Ёлкина", "", "st09"}});
+    EXPECT_EQ(index.groups_of("ИВАНОВ", "lab"), "ТМ-21, ТМ-22");  // namesakes
+    EXPECT_EQ(index.groups_of("елкина ", "lab"), "ТМ-22");
+    EXPECT_EQ(index.groups_of("st07", "st07"), "ТМ-21");    // inermo: the login
+    EXPECT_EQ(index.groups_of("ПЕТРОВ", "st09"), "ТМ-22");  // a surname on no list, a listed login
+    EXPECT_EQ(index.groups_of("ПЕТРОВ", "lab"), "вне списка");
+    EXPECT_TRUE(RosterIndex({}).empty());
+}
+
 struct RosterCase {
     const char* name;
     std::string bytes;
