@@ -149,6 +149,6 @@ int main(int argc, char** argv) {
     if (arguments.command == Command::export_runs) {
         return write_output(runs_csv(list.runs), arguments.output);
     }
-    std::cout << runs_table(list.runs);
+    std::cout << runs_table(list.runs, rules);
     return 0;
 }
