@@ -149,8 +149,6 @@ ClassView::ClassView(Store& store, const JournalSource& source, QWidget* parent)
     filters->addWidget(to_, 1);
     filters->addWidget(only_waiting_);
     filters->addWidget(show);
-    filters->addWidget(report);
-    filters->addWidget(import);
     layout->addLayout(filters);
 
     auto* pages = new QTabWidget(this);
@@ -177,7 +175,12 @@ ClassView::ClassView(Store& store, const JournalSource& source, QWidget* parent)
     status_ = new QLabel(this);
     status_->setTextFormat(Qt::PlainText);
     status_->setWordWrap(true);
-    layout->addWidget(status_);
+    // The file buttons below, beside the status line: the bar of filters fits 800 pixels.
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(status_, 1);
+    bottom->addWidget(import);
+    bottom->addWidget(report);
+    layout->addLayout(bottom);
 
     connect(show, &QPushButton::clicked, this, &ClassView::reload);
     connect(report, &QPushButton::clicked, this, &ClassView::ask_report);

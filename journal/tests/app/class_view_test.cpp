@@ -130,6 +130,12 @@ class ClassViewTest : public QObject {
         QVERIFY(!view->import_roster(QString::fromStdString(folder_->file("нет.csv"))));
     }
 
+    void theGroupPageFitsAnEightHundredPixelWindow() {
+        // The window is made for 800 × 600 too: the page's bar of filters may not widen it.
+        QVERIFY2(window_->minimumSizeHint().width() <= 800,
+                 qPrintable(QString::number(window_->minimumSizeHint().width())));
+    }
+
   private:
     std::unique_ptr<testing::TempFolder> folder_;
     std::unique_ptr<JournalWindow> window_;
