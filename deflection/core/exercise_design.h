@@ -70,6 +70,15 @@ inline constexpr std::string_view kExitQuestion =
     "Вы действительно хотите покинуть программу-тест ?";
 inline constexpr std::string_view kYes = "Да";
 inline constexpr std::string_view kNo = "Нет";
+namespace exit_places {
+inline constexpr DesignPlace frame{224, 232, 352, 146};
+inline constexpr DesignPlace question{236, 244, 328, 60};
+inline constexpr DesignPlace yes_button{256, 320, 120, 40};
+inline constexpr DesignPlace no_button{424, 320, 120, 40};
+// Under the frame: how many of the run's records still wait for the journal
+// (journal::exit_note), in 9 pt, centred and wrapped; hidden while none waits.
+inline constexpr DesignPlace journal_note{224, 386, 352, 100};
+}  // namespace exit_places
 
 // The task's data as the panel beside the drawing lists it.
 std::vector<std::string> task_lines(const Task& task);
