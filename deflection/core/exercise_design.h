@@ -25,8 +25,12 @@ struct DesignPlace {
 
 // The exercise screen's parts and where they stand.
 namespace exercise_places {
-inline constexpr DesignPlace message{8, 8, 784, 44};             // the question or the prompt
-inline constexpr DesignPlace verdict{8, 56, 784, 22};            // the last answer's verdict
+inline constexpr DesignPlace message{8, 8, 784, 44};   // the question or the prompt
+inline constexpr DesignPlace verdict{8, 56, 784, 22};  // the last answer's verdict
+// Once solved, the closing text takes the message's place and the verdict's
+// (hidden then): up to four lines, with what became of the results and the
+// journal's notice.
+inline constexpr DesignPlace closing_text{8, 8, 784, 70};
 inline constexpr DesignPlace input_caption{8, 82, 120, 18};      // " Поле для ввода"
 inline constexpr DesignPlace question_caption{560, 82, 90, 18};  // "Вопрос № :"
 inline constexpr DesignPlace question_number{652, 80, 60, 20};
