@@ -1,7 +1,6 @@
 #include "window_program.h"
 
 #include <QApplication>
-#include <QScreen>
 #include <chrono>
 #include <thread>
 
@@ -31,12 +30,8 @@ int run_in_window(QApplication& application, const RunObserver& observer) {
     int status = 0;
     {
         ScreenWindow window(screen, keys);
-        // The picture is scaled to the screen's size while the window is made and mapped.
-        if (const QScreen* full = QGuiApplication::primaryScreen()) {
-            window.resize(full->geometry().size());
-        }
-        window.prepare_first_picture();
         host::show_full_screen(&window);
+        window.prepare_first_picture();  // while the window system maps the window
         if (observer) observer(window, screen, keys);
         status = QApplication::exec();
     }
