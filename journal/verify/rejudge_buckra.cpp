@@ -94,8 +94,12 @@ std::optional<StepSubject> read_subject(std::string_view subject) {
     subject.remove_prefix(prefix.size());
     const auto semicolon = subject.find("; ");
     if (semicolon == std::string_view::npos) return std::nullopt;
-    const auto count = number_of(subject.substr(0, semicolon));
-    if (!count || *count < 1 || *count != static_cast<int>(*count)) return std::nullopt;
+    const std::string_view digits = subject.substr(0, semicolon);
+    int count = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), count);
+    if (error != std::errc() || end != digits.data() + digits.size() || count < 1) {
+        return std::nullopt;
+    }
     subject.remove_prefix(semicolon + 2);
     constexpr std::string_view kFirst = "группа 1: ";
     constexpr std::string_view kSecond = "; группа 2: ";
@@ -103,7 +107,7 @@ std::optional<StepSubject> read_subject(std::string_view subject) {
     subject.remove_prefix(kFirst.size());
     const auto second = subject.find(kSecond);
     if (second == std::string_view::npos) return std::nullopt;
-    return StepSubject{static_cast<int>(*count),
+    return StepSubject{count,
                        {std::string(subject.substr(0, second)),
                         std::string(subject.substr(second + kSecond.size()))}};
 }
@@ -217,7 +221,9 @@ Verification verify_buckra(const RunDetails& details) {
     const auto draws = draws_for({*P, *L, *mu});
     if (!draws)
         return failed_at(0, "таких значений задачи buckra не выдаёт: " + quoted(start.replay));
-    auto data = buckra_course_data();
+    // Read once: the group report judges a term's runs at a time.
+    static const auto course = buckra_course_data();
+    auto data = course;
     if (auto* error = std::get_if<buckra::DataError>(&data)) {
         return {VerificationStatus::not_checked, 0,
                 "данные задания не читаются: " + error->message()};

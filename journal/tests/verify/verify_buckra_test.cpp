@@ -230,6 +230,9 @@ TEST_F(VerifyBuckra, ForgeriesAreCaughtAtTheStepThatFails) {
     RunDetails unknown_profile = genuine;
     unknown_profile.steps[0].subject.replace(unknown_profile.steps[0].subject.find("группа 2: "),
                                              std::string("группа 2: ").size(), "группа 2: 99Щ ");
+    RunDetails huge_count = genuine;
+    huge_count.steps[0].subject.replace(0, huge_count.steps[0].subject.find(';'),
+                                        "пересчёт 99999999999");
     const std::vector<Case> cases = {
         {"a changed result line", changed_result, 3, "а формулы дают"},
         {"a within end without its steps", bare_within, 0, "«within: отклонение"},
@@ -238,6 +241,7 @@ TEST_F(VerifyBuckra, ForgeriesAreCaughtAtTheStepThatFails) {
         {"a variant the surname does not give", other_variant, 0, "фамилия даёт"},
         {"task values the program never draws", undrawable, 0, "не выдаёт"},
         {"a profile the tables do not hold", unknown_profile, 1, "нет профиля"},
+        {"a recalculation number beyond any count", huge_count, 1, "не похож"},
     };
     for (const Case& c : cases) {
         const Verification verification = verify_run(c.run);
