@@ -21,6 +21,22 @@ journal::Verdict journal_verdict(Verdict verdict) {
     return journal::Verdict::hint;
 }
 
+SavingState run_saving_state(journal::SavingState state) {
+    switch (state) {
+        case journal::SavingState::saving:
+            return SavingState::saving;
+        case journal::SavingState::saved:
+            return SavingState::saved;
+        case journal::SavingState::kept:
+            return SavingState::kept;
+        case journal::SavingState::failed:
+            return SavingState::failed;
+        case journal::SavingState::off:
+            break;
+    }
+    return SavingState::off;
+}
+
 }  // namespace
 
 EllipsaApp::EllipsaApp() {
@@ -58,30 +74,14 @@ journal::Recorder& EllipsaApp::run_journal() {
 }
 
 void EllipsaApp::take_saving(const journal::Saving& saving) {
-    // The closing text says "saved" only once the run's end is stored.
-    Saving shown;
-    switch (saving.state) {
-        case journal::SavingState::off:
-            break;
-        case journal::SavingState::failed:
-            shown = {SavingState::failed, saving.reason};
-            break;
-        case journal::SavingState::saved:
-        case journal::SavingState::kept:
-            shown.state = saving.end_stored ? SavingState::saved : SavingState::saving;
-            break;
-        case journal::SavingState::saving:
-            shown.state = SavingState::saving;
-            break;
-    }
-    run_.set_saving(shown);
+    run_.set_saving(told_saving(run_saving_state(saving.state), saving.end_stored, saving.reason,
+                                saving.notice));
     if (exercise_) exercise_->render(run_, false);
     // The confirmation may be up while the records are stored (or fail to be).
     if (confirm_) confirm_->set_journal_note(host::qt_text(journal::exit_note(saving.unsaved)));
 }
 
 void EllipsaApp::record_answer() {
-    if (!run_.last_answer()) return;
     const AnswerRecord& answer = *run_.last_answer();
     journal_->step(journal::question_subject(answer.question, question(answer.question).asks),
                    answer.typed,
@@ -131,7 +131,8 @@ ExerciseWindow& EllipsaApp::exercise_window() {
         exercise_->render(run_, true);
     });
     connect(exercise_.get(), &ExerciseWindow::answer_submitted, this, [this](const QString& text) {
-        run_.submit_answer(host::utf8_text(text));
+        // An Enter the run does not judge (once solved, or over) is no step.
+        if (!run_.submit_answer(host::utf8_text(text))) return;
         record_answer();
         after_answer();
     });

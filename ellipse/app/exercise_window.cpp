@@ -124,6 +124,8 @@ void ExerciseWindow::render(const ExerciseRun& run, bool with_input) {
                                   ? QString::number(state.question_number)
                                   : QString());
     error_count_->setText(QString::number(state.error_count));
+    const ExerciseLayout& layout = exercise_layout();
+    message_->setGeometry(to_rect(state.solved ? layout.closing_message : layout.message));
     message_->setText(host::qt_text(state.message));
     symbol_->setText(host::qt_text(symbol_text(state)));
     unit_->setText(host::qt_text(unit_text(state)));

@@ -72,9 +72,9 @@ void ExerciseRun::enter_surname(std::string_view text) {
     state_.input.clear();
 }
 
-void ExerciseRun::submit_answer(std::string_view text) {
+bool ExerciseRun::submit_answer(std::string_view text) {
     const int number = current_question();
-    if (screen_ != Screen::exercise || number == 0) return;
+    if (screen_ != Screen::exercise || number == 0) return false;
     const Question& asked = question(number);
     const Judgement judged = judge(asked, text, task_->section, properties_);
     AnswerRecord record{number,       std::string(text),  judged.verdict,
@@ -105,6 +105,7 @@ void ExerciseRun::submit_answer(std::string_view text) {
             break;
     }
     last_answer_ = std::move(record);
+    return true;
 }
 
 }  // namespace ellipsa

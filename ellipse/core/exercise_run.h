@@ -59,8 +59,9 @@ class ExerciseRun {
 
     // "Ввести фамилию". Ignored once a task is chosen.
     void enter_surname(std::string_view text);
-    // Enter in the input line. Ignored before the task, after the end and once solved.
-    void submit_answer(std::string_view text);
+    // Enter in the input line. Ignored before the task, after the end and once
+    // solved; true when the answer was judged (and is last_answer()).
+    bool submit_answer(std::string_view text);
 
     const ExerciseScreen& screen() const { return state_; }
     const std::optional<Task>& task() const { return task_; }

@@ -1,6 +1,7 @@
 #include "run_record.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace ellipsa {
 
@@ -37,10 +38,35 @@ std::string outcome_detail(const RunOutcome& outcome) {
            std::to_string(outcome.errors);
 }
 
-std::string closing_text(const Saving& saving) {
+Saving told_saving(SavingState journal_state, bool end_stored, std::string reason,
+                   std::string notice) {
+    Saving told{SavingState::off, "", std::move(notice)};
+    switch (journal_state) {
+        case SavingState::off:
+            break;
+        case SavingState::failed:
+            told.state = SavingState::failed;
+            told.reason = std::move(reason);
+            break;
+        case SavingState::saving:
+        case SavingState::saved:
+        case SavingState::kept:
+            told.state = end_stored ? journal_state : SavingState::saving;
+            break;
+    }
+    return told;
+}
+
+namespace {
+
+std::string state_text(const Saving& saving) {
     switch (saving.state) {
         case SavingState::saved:
             return std::string(kClosingText);
+        case SavingState::kept:
+            return std::string(kSolvedText) +
+                   "\nРезультаты сохранены на этом компьютере и будут отправлены на сервер, "
+                   "когда он ответит.";
         case SavingState::saving:
             return std::string(kSolvedText) + "\nРезультаты сохраняются…";
         case SavingState::failed:
@@ -51,6 +77,15 @@ std::string closing_text(const Saving& saving) {
             break;
     }
     return std::string(kSolvedText);
+}
+
+}  // namespace
+
+std::string closing_text(const Saving& saving) {
+    std::string text = state_text(saving);
+    // With the journal off there is no journal to speak of.
+    if (!saving.notice.empty() && saving.state != SavingState::off) text += "\n" + saving.notice;
+    return text;
 }
 
 }  // namespace ellipsa

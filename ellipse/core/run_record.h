@@ -38,16 +38,27 @@ std::string recorded_value(const AnswerRecord& answer);
 std::string_view outcome_word(RunEndKind kind);
 std::string outcome_detail(const RunOutcome& outcome);
 
-// Whether the run's record is in the journal. Off: there is no journal.
-enum class SavingState { off, saving, saved, failed };
+// Where the run's records are, as the closing text tells it. Off: there is no
+// journal. Saving: on their way. Saved: in the journal or on the lab's server.
+// Kept: on this computer, sent on when the server answers. Failed: not stored
+// yet, tried again.
+enum class SavingState { off, saving, saved, kept, failed };
 struct Saving {
     SavingState state = SavingState::off;
-    std::string reason;  // why it failed, as the student reads it
+    std::string reason;       // failed: why, as the student reads it
+    std::string notice = {};  // a further line, such as a damaged journal moved aside
+    friend bool operator==(const Saving&, const Saving&) = default;
 };
+
+// The saving to tell from the journal's own report: saved or kept only once the
+// run's end is stored (before that the record is not whole, whatever is stored
+// so far), a failure at once with its reason, and the journal's notice as it is.
+Saving told_saving(SavingState journal_state, bool end_stored, std::string reason,
+                   std::string notice);
 
 // The text in place of the next question once the task is solved: kClosingText
 // only when the record is saved; otherwise "Задача решена." and, on the next
-// line, what became of the results.
+// line, what became of the results; the notice on a line of its own below.
 std::string closing_text(const Saving& saving);
 
 }  // namespace ellipsa

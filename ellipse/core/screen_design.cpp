@@ -65,6 +65,7 @@ constexpr ExerciseLayout kLayout{
     .errors_caption = {kPanel + 160, 172, 70, 20},
     .error_count = {kPanel + 232, 170, 40, 22},
     .message = {kPanel, 198, kPanelWidth, 52},
+    .closing_message = {kPanel, 198, kPanelWidth, 122},
     .symbol = {kPanel, 256, 44, 24},
     .input = {kPanel + 46, 256, 190, 24},
     .unit = {kPanel + 240, 256, 66, 24},

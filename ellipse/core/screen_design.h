@@ -65,10 +65,13 @@ struct ExerciseLayout {
     DesignPlace question_number;
     DesignPlace errors_caption;  // "Ошибок :"
     DesignPlace error_count;
-    DesignPlace message;  // the question asked, the start prompt or the closing text
-    DesignPlace symbol;   // "F ="
-    DesignPlace input;    // the one input line
-    DesignPlace unit;     // "см²"
+    DesignPlace message;  // the question asked or the start prompt
+    // The closing text, once solved: the message with the room of the input row
+    // and its button below it, which are gone then.
+    DesignPlace closing_message;
+    DesignPlace symbol;        // "F ="
+    DesignPlace input;         // the one input line
+    DesignPlace unit;          // "см²"
     DesignPlace enter_button;  // "Ввести фамилию" / "Для ввода нажмите Enter"
     DesignPlace verdict_caption;  // "РЕЗУЛЬТАТ :"
     DesignPlace verdict;

@@ -18,7 +18,11 @@
 namespace {
 
 int fail(const std::string& message, int code = 1) {
-    std::cerr << "course-journal: " << journal::visible_text(message) << "\n";
+    // A server's message can be long: its beginning says what went wrong.
+    constexpr std::size_t kLongest = 500;
+    std::string shown = journal::visible_text(message);
+    if (shown.size() > kLongest) shown = shown.substr(0, kLongest) + "…";
+    std::cerr << "course-journal: " << shown << "\n";
     if (message.find("permission denied") != std::string::npos) {
         std::cerr << "course-journal: этот вход может только добавлять записи; читайте журнал "
                      "под входом преподавателя\n";
@@ -145,6 +149,6 @@ int main(int argc, char** argv) {
     if (arguments.command == Command::export_runs) {
         return write_output(runs_csv(list.runs), arguments.output);
     }
-    std::cout << runs_table(list.runs);
+    std::cout << runs_table(list.runs, rules);
     return 0;
 }

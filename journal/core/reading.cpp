@@ -114,17 +114,28 @@ RunList list_runs(Store& store, const RunFilter& filter) {
 RunLookup find_run(Store& store, const std::string& run_id) {
     RunLookup lookup;
     if (run_id.empty() || !open_for_reading(store, lookup.failure)) return lookup;
-    QSqlQuery query(store.database());
-    query.prepare(summary_query(store) + QStringLiteral(" WHERE r.run_id LIKE ? ESCAPE '!'"));
-    QString pattern = QString::fromStdString(run_id);
-    pattern.replace('!', "!!").replace('%', "!%").replace('_', "!_");
-    query.addBindValue(pattern + '%');
-    if (!query.exec()) {
-        lookup.failure = store.last_failure(query.lastError());
-        return lookup;
-    }
     std::vector<RunSummary> found;
-    while (query.next()) found.push_back(summary_from(query));
+    // A whole id is looked up by the key (a tool that goes through many runs asks so);
+    // a beginning of one needs LIKE, which reads every run.
+    for (const bool whole : {true, false}) {
+        QSqlQuery query(store.database());
+        if (whole) {
+            query.prepare(summary_query(store) + QStringLiteral(" WHERE r.run_id = ?"));
+            query.addBindValue(QString::fromStdString(run_id));
+        } else {
+            query.prepare(summary_query(store) +
+                          QStringLiteral(" WHERE r.run_id LIKE ? ESCAPE '!'"));
+            QString pattern = QString::fromStdString(run_id);
+            pattern.replace('!', "!!").replace('%', "!%").replace('_', "!_");
+            query.addBindValue(pattern + '%');
+        }
+        if (!query.exec()) {
+            lookup.failure = store.last_failure(query.lastError());
+            return lookup;
+        }
+        while (query.next()) found.push_back(summary_from(query));
+        if (!found.empty()) break;
+    }
     if (found.size() > 1) {
         lookup.failure = Failure{FailureKind::other,
                                  "\"" + run_id + "\" - начало " + std::to_string(found.size()) +

@@ -27,7 +27,7 @@ namespace journal {
 //
 // and, when the student leaves (the exit confirmation):
 //
-//   if (recorder.unsaved() > 0) … say so in the confirmation …
+//   confirmation_note = journal::exit_note(recorder.unsaved());  // empty when nothing waits
 //   recorder.end(journal::kOutcomeLeft, "оставлен на вопросе 4, ошибок 2");
 //   const journal::ExitResult result = recorder.finish();  // waits at most kExitWait
 //
@@ -38,6 +38,15 @@ namespace journal {
 // Step texts of the question-by-question exercises (ellipsa, epyura, progib),
 // which `course-journal verify` reads back: subject question_subject(n, what is
 // asked), input the text exactly as typed, result step_result(verdict, value).
+// The end's outcome is kOutcomeSolved, kOutcomeFailed (the fifth error) or
+// kOutcomeLeft; verify checks it against the replayed steps.
+//
+// A closing text follows saving(): "saved" (journal or server), "kept" (on this
+// computer, sent on later), "failed" (with a reason, retried) — and `notice`
+// once a damaged journal was moved aside. The listener hears every change on
+// the writer's thread. Failures also go to the system log, once per kind.
+// What finish() cannot store in time goes to Config::fallback, which the next
+// start of any exercise delivers; the destructor does the same.
 
 // The run's start. The surname is recorded exactly as typed (not trimmed, not
 // case-folded): re-judging derives the variant from it as the program did.

@@ -58,7 +58,7 @@ std::string padded(const std::string& text, int width) {
     return value.leftJustified(width).toStdString();
 }
 
-std::string runs_table(const std::vector<RunSummary>& runs) {
+std::string runs_table(const std::vector<RunSummary>& runs, const TrustRules& rules) {
     std::string out = padded("запуск", 9) + " " + padded("начало (UTC)", 16) + " " +
                       padded("программа", 9) + " " + padded("фамилия", 20) + " " +
                       padded("вариант", 14) + " " + padded("шаги", 5) + " " + padded("итог", 8) +
@@ -69,7 +69,10 @@ std::string runs_table(const std::vector<RunSummary>& runs) {
                padded(short_time(run.start.started_at), 16) + " " + padded(run.start.program, 9) +
                " " + padded(run.start.surname, 20) + " " + padded(run.start.variant, 14) + " " +
                padded(std::to_string(run.steps), 5) + " " + padded(end.outcome, 8) + " " +
-               visible_text(end.detail) + "\n";
+               visible_text(end.detail);
+        const std::size_t flags = run_flags(run, rules).size();
+        if (flags > 0) out += "  [внимание: " + std::to_string(flags) + "]";
+        out += "\n";
     }
     return out;
 }

@@ -18,8 +18,9 @@ std::string visible_text(const std::string& text);
 // "2026-12-30 08:36" from a stored time (UTC).
 std::string short_time(const std::string& stored_time);
 
-// One line per run under a header, in aligned columns.
-std::string runs_table(const std::vector<RunSummary>& runs);
+// One line per run under a header, in aligned columns; a run the server's facts
+// speak against (run_flags) ends with "[внимание: N]" (`show` says what).
+std::string runs_table(const std::vector<RunSummary>& runs, const TrustRules& rules = {});
 
 // A run's facts, the server's own facts beside them, the warnings, the
 // re-judging's result when given, then its steps one per line.

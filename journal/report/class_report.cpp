@@ -137,7 +137,10 @@ void add_unconfirmed(ReportPages& pages, const ClassReport& report) {
     table.headers << QStringLiteral("Начало (UTC)") << QStringLiteral("Фамилия")
                   << QStringLiteral("Упражнение") << QStringLiteral("Почему");
     table.widths = {0.2, 0.18, 0.12, 0.5};
-    for (const UnconfirmedRun& run : report.unconfirmed) {
+    // The first ones are enough for a printed page; verify lists them all.
+    constexpr std::size_t kShown = 40;
+    for (std::size_t i = 0; i < report.unconfirmed.size() && i < kShown; ++i) {
+        const UnconfirmedRun& run = report.unconfirmed[i];
         ReportRow row;
         row.cells << text(short_time(run.started_at)) << text(visible_text(run.surname))
                   << text(run.program) << text(visible_text(run.why));
@@ -145,6 +148,10 @@ void add_unconfirmed(ReportPages& pages, const ClassReport& report) {
         table.rows.push_back(std::move(row));
     }
     pages.table(table);
+    if (report.unconfirmed.size() > kShown) {
+        pages.paragraph(QStringLiteral("…и ещё %1; все — course-journal verify --all")
+                            .arg(report.unconfirmed.size() - kShown));
+    }
 }
 
 }  // namespace

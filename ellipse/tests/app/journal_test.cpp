@@ -109,6 +109,9 @@ class JournalTest : public QObject {
             EllipsaApp app;
             solve(app);
             QTRY_COMPARE_WITH_TIMEOUT(message_text(app), kSaved, 10000);
+            // Enters the solved run does not judge are no steps of it.
+            emit app.exercise_window().answer_submitted(QStringLiteral("40"));
+            emit app.exercise_window().answer_submitted(QStringLiteral("1"));
         }
         journal::Store store(journal::Dialect::sqlite, file);
         const journal::RunList list = journal::list_runs(store, {});
@@ -150,6 +153,49 @@ class JournalTest : public QObject {
         QVERIFY(message_text(app).contains(QStringLiteral("Попытка будет повторена.")));
         std::filesystem::remove(folder_ / "blocked");
         QTRY_COMPARE_WITH_TIMEOUT(message_text(app), kSaved, 15000);
+    }
+
+    // With the lab's server away the run goes to the spool on this computer, and
+    // the closing text says so rather than "saved".
+    void keptOnThisComputerWhileTheServerIsAway() {
+        qputenv("MECHANICS_COURSE_JOURNAL_DATABASE",
+                QByteArray::fromStdString((folder_ / "journal.sqlite").string()));
+        qputenv("MECHANICS_COURSE_JOURNAL_SERVER",
+                QByteArray::fromStdString("host='" + (folder_ / "no-server").string() +
+                                          "' dbname='j' user='s' connect_timeout='2'"));
+        const std::string spool = (folder_ / "spool.sqlite").string();
+        qputenv("MECHANICS_COURSE_JOURNAL_SPOOL", QByteArray::fromStdString(spool));
+        {
+            EllipsaApp app;
+            solve(app);
+            QTRY_COMPARE_WITH_TIMEOUT(
+                message_text(app),
+                QStringLiteral("Задача решена.\nРезультаты сохранены на этом компьютере и будут "
+                               "отправлены на сервер, когда он ответит."),
+                15000);
+        }
+        qunsetenv("MECHANICS_COURSE_JOURNAL_SERVER");
+        qunsetenv("MECHANICS_COURSE_JOURNAL_SPOOL");
+        journal::Store store(journal::Dialect::sqlite, spool);
+        const journal::RunList list = journal::list_runs(store, {});
+        QCOMPARE(list.runs.size(), std::size_t{1});
+        QCOMPARE(list.runs.front().steps, 2 + kQuestionCount);
+        QVERIFY(list.runs.front().end);
+    }
+
+    // A journal file that cannot be read is moved aside and a new one started:
+    // the student is told below the closing text, with where the old one went.
+    void aDamagedJournalIsToldBelowTheClosingText() {
+        const std::string file = (folder_ / "journal.sqlite").string();
+        std::ofstream(file) << "damaged beyond reading, long enough to look like a journal";
+        qputenv("MECHANICS_COURSE_JOURNAL_DATABASE", QByteArray::fromStdString(file));
+        EllipsaApp app;
+        solve(app);
+        const QString told =
+            kSaved + QStringLiteral("\nФайл журнала был повреждён и отложен (%1.damaged-")
+                         .arg(QString::fromStdString(file));
+        QTRY_VERIFY_WITH_TIMEOUT(message_text(app).startsWith(told), 10000);
+        QVERIFY(message_text(app).endsWith(QStringLiteral("), начат новый журнал.")));
     }
 
     // While the journal's folder cannot be made, the exit confirmation says how many

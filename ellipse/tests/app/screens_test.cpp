@@ -103,6 +103,20 @@ KeyPoints key_points(const EllipsaApp& app) {
             {c.x + r * std::cos(a), c.y - r * std::sin(a)}};
 }
 
+// Whether the text, word-wrapped in the label's font, fits the label's room.
+bool label_fits(QLabel* label, const QString& text) {
+    const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(),
+                                                      -label->margin(), -label->margin());
+    const QRect needed =
+        QFontMetrics(label->font())
+            .boundingRect(QRect(0, 0, room.width(), 10000), Qt::TextWordWrap | Qt::AlignLeft, text);
+    return needed.height() <= room.height() && needed.width() <= room.width();
+}
+
+QString qt(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 const QColor kGreen = app::ink_colour(Ink::principal_axes);
 const QColor kRed = app::ink_colour(Ink::ellipse);
 
@@ -119,6 +133,7 @@ class ScreensTest : public QObject {
     void theFifthErrorEndsTheProgramWhenTheBoxIsClosed();
     void aRefusedSurnameIsSaidAndKept();
     void textsFitTheirPlaces();
+    void theLongestClosingTextsFitOnceSolved();
 };
 
 void ScreensTest::theDrawingGrowsWithTheRightAnswers_data() {
@@ -250,19 +265,8 @@ void ScreensTest::aRefusedSurnameIsSaidAndKept() {
 void ScreensTest::textsFitTheirPlaces() {
     EllipsaApp app;
     app::ExerciseWindow& window = app.exercise_window();
-    const auto label_fits = [](QLabel* label, const QString& text) {
-        const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(),
-                                                          -label->margin(), -label->margin());
-        const QRect needed = QFontMetrics(label->font())
-                                 .boundingRect(QRect(0, 0, room.width(), 10000),
-                                               Qt::TextWordWrap | Qt::AlignLeft, text);
-        return needed.height() <= room.height() && needed.width() <= room.width();
-    };
-    const auto fits = [&window, &label_fits](const char* name, const QString& text) {
+    const auto fits = [&window](const char* name, const QString& text) {
         return label_fits(control<QLabel>(window, name), text);
-    };
-    const auto qt = [](std::string_view text) {
-        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     };
     for (const Question& q : questions()) {
         QVERIFY2(fits("Message", qt(q.asks)), q.asks.data());
@@ -270,6 +274,7 @@ void ScreensTest::textsFitTheirPlaces() {
             QVERIFY2(fits("Hint", qt(slip.message)), slip.message.data());
     }
     QVERIFY(fits("Message", qt(closing_text({SavingState::failed, "на диске нет места"}))));
+
     QVERIFY(fits("Message", qt(kStartPrompt)));
     // The journal's note on the exit confirmation, for more records than a run makes,
     // below the question's frame and on the design.
@@ -299,6 +304,34 @@ void ScreensTest::textsFitTheirPlaces() {
                          qPrintable(value));
             }
         }
+    }
+}
+
+// Once solved, the closing text has the room the input row leaves: the longest
+// ones (kept, or not saved with the longest reason, each with a damaged journal's
+// notice in a long home folder, whose path breaks only at its slashes) fit there,
+// clear of the verdict and the hint below.
+void ScreensTest::theLongestClosingTextsFitOnceSolved() {
+    EllipsaApp app;
+    start_with(app, QStringLiteral("АЖВВЖ"));
+    while (app.run().current_question() != 0) type_and_enter(app, right_answer(app));
+    app::ExerciseWindow& window = app.exercise_window();
+    QLabel* message = control<QLabel>(window, "Message");
+    QCOMPARE(message->text(), QStringLiteral("Задача решена."));  // no journal here
+    const std::string notice =
+        "Файл журнала был повреждён и отложен (/home/konstantinopolskaya/.local/share/"
+        "mechanics-course/journal.sqlite.damaged-20261230T150000Z-2), начат новый журнал.";
+    const Saving longest[] = {
+        {SavingState::kept, "", notice},
+        {SavingState::failed, "журнал создан другой версией программы", notice},
+    };
+    for (const Saving& saving : longest) {
+        const QString text = qt(closing_text(saving));
+        QVERIFY2(label_fits(message, text), qPrintable(text));
+    }
+    for (const char* below : {"Verdict", "Hint"}) {
+        QVERIFY2(!message->geometry().intersects(control<QLabel>(window, below)->geometry()),
+                 below);
     }
 }
 

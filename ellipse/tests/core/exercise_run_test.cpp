@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "answer_key.h"
@@ -95,6 +96,47 @@ TEST(ExerciseRun, TheFifthErrorOfTheRunEndsTheTest) {
     EXPECT_EQ(run.current_screen(), Screen::exercise);
     run.close_failure_message();
     EXPECT_EQ(run.current_screen(), Screen::ended);
+}
+
+// The program records a step only for an Enter the run judged: one it ignores
+// says so and leaves the last answer and the count as they were.
+TEST(ExerciseRun, AnEnterTheRunDoesNotJudgeSaysSo) {
+    struct IgnoredCase {
+        const char* name;
+        ExerciseRun run;
+        std::optional<int> last_question;  // of the last judged answer, if any
+    };
+    ExerciseRun before_the_task;
+    before_the_task.go_to_test();
+    ExerciseRun solved = started();
+    while (solved.current_question() != 0) solved.submit_answer(right_answer(solved));
+    ExerciseRun failed = started();
+    for (const char* typed : {"1", "2", "3", "4", "5"}) failed.submit_answer(typed);
+    ExerciseRun leaving = started();
+    leaving.submit_answer("4000");
+    leaving.ask_exit();  // the confirmation is up
+    IgnoredCase cases[] = {
+        {"before the task", before_the_task, std::nullopt},
+        {"once solved", solved, kQuestionCount},
+        {"after the fifth error", failed, 1},
+        {"with the exit confirmation up", leaving, 1},
+    };
+    for (IgnoredCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ExerciseScreen before = c.run.screen();
+        EXPECT_FALSE(c.run.submit_answer("40"));
+        ASSERT_EQ(c.run.last_answer().has_value(), c.last_question.has_value());
+        if (c.last_question) {
+            EXPECT_EQ(c.run.last_answer()->question, *c.last_question);
+            EXPECT_NE(c.run.last_answer()->typed, "40");
+        }
+        EXPECT_EQ(c.run.screen().error_count, before.error_count);
+        EXPECT_EQ(c.run.screen().message, before.message);
+    }
+    // Back from the confirmation, the same Enter is judged.
+    leaving.cancel_exit();
+    EXPECT_TRUE(leaving.submit_answer("40"));
+    EXPECT_EQ(leaving.last_answer()->typed, "40");
 }
 
 TEST(ExerciseRun, SurnameAndScreens) {

@@ -25,11 +25,14 @@ using testing::TempFolder;
 // The writer process with its stdout read line by line.
 class WriterProcess {
   public:
-    WriterProcess(const std::string& database, const std::string& options) {
-        const std::string command =
-            "exec env MECHANICS_COURSE_JOURNAL_CONF=/dev/null "
-            "MECHANICS_COURSE_JOURNAL_DATABASE='" +
-            database + "' '" + std::string(JOURNAL_TEST_WRITER) + "' " + options;
+    // `environment`: further NAME='value ' settings for the writer.
+    WriterProcess(const std::string& database, const std::string& options,
+                  const std::string& environment = "") {
+        const std::string command = "exec env " + environment +
+                                    "MECHANICS_COURSE_JOURNAL_CONF=/dev/null "
+                                    "MECHANICS_COURSE_JOURNAL_DATABASE='" +
+                                    database + "' '" + std::string(JOURNAL_TEST_WRITER) + "' " +
+                                    options;
         int pipe_ends[2];
         if (::pipe(pipe_ends) != 0) std::abort();
         pid_ = ::fork();
@@ -160,6 +163,54 @@ TEST(Faults, TenWritersStartingANewJournalAtOnceAllStoreEverything) {
     EXPECT_EQ(query.value(0).toInt(), 30);
     EXPECT_EQ(query.value(1).toInt(), 60);
     EXPECT_EQ(query.value(2).toInt(), 1);  // one version row: migrated once
+}
+
+TEST(Faults, ARunLeftWhileTheJournalFolderIsReadOnlyIsDeliveredOnceItIsWritable) {
+    TempFolder folder;
+    using std::filesystem::perms;
+    const auto open_to_all = perms::owner_all | perms::group_read | perms::group_exec |
+                             perms::others_read | perms::others_exec;
+    std::filesystem::create_directory(folder.path() / "closed");
+    std::filesystem::permissions(folder.path() / "closed", open_to_all & ~perms::owner_write);
+    std::filesystem::create_directory(folder.path() / "state");
+    std::filesystem::permissions(folder.path() / "state", perms::all);
+    std::filesystem::permissions(folder.path(), perms::others_exec | perms::others_read,
+                                 std::filesystem::perm_options::add);
+    const std::string journal = folder.file("closed/journal.sqlite");
+    const std::string fallback =
+        "MECHANICS_COURSE_JOURNAL_FALLBACK='" + folder.file("state/fallback.sqlite") + "' ";
+    {
+        // Root writes anywhere: the leaving program runs as nobody, for whom the folder is closed.
+        WriterProcess leaving(
+            journal, "--runs 1 --steps 2 --prefix left --as-nobody --exit-after 300", fallback);
+        std::string line, last;
+        while (leaving.next_line(line)) last = line;
+        const int status = leaving.wait();
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        EXPECT_EQ(last, "handed 4 lost 0");
+    }
+    EXPECT_FALSE(std::filesystem::exists(journal));
+    std::filesystem::permissions(folder.path() / "closed", perms::all);
+    for (int start = 0; start < 2;
+         ++start) {  // the next start delivers; the one after adds nothing
+        WriterProcess next(journal, "--runs 1 --steps 0 --prefix next" + std::to_string(start),
+                           fallback);
+        std::string line;
+        while (next.next_line(line)) {
+        }
+        ASSERT_EQ(WEXITSTATUS(next.wait()), 0);
+    }
+    Store store(Dialect::sqlite, journal);
+    ASSERT_FALSE(store.open_for_reading());
+    QSqlQuery query(store.database());
+    ASSERT_TRUE(query.exec("SELECT (SELECT count(*) FROM steps WHERE run_id = 'left-0'),"
+                           " (SELECT count(*) FROM run_ends WHERE run_id = 'left-0'),"
+                           " (SELECT count(*) FROM runs)") &&
+                query.next());
+    EXPECT_EQ(query.value(0).toInt(), 2);
+    EXPECT_EQ(query.value(1).toInt(), 1);
+    EXPECT_EQ(query.value(2).toInt(), 3);
 }
 
 TEST(Faults, AReadOnlyFolderIsReportedWithItsReasonNotACrash) {

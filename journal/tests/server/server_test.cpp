@@ -132,6 +132,7 @@ TEST_F(ServerTest, TheServerStampsEveryRowItselfWhateverTheClientSends) {
     EXPECT_NE(shown.find("сервер:       пришла "), std::string::npos) << shown;
     EXPECT_NE(shown.find("роль student, адрес локальный сокет сервера"), std::string::npos);
     EXPECT_NE(shown.find("проверка:     не подтверждено: "), std::string::npos) << shown;
+    EXPECT_NE(runs_table({run}, TrustRules{true}).find("[внимание: 3]"), std::string::npos);
 }
 
 TEST_F(ServerTest, AVerdictChangedByTheStudentRoleIsNotConfirmed) {

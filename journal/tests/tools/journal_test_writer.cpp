@@ -73,6 +73,7 @@ int main(int argc, char** argv) {
     bool as_nobody = false;
     bool stop_on_failure = false;
     int wait_forwarded = 0;
+    int exit_after = -1;  // --exit-after MS: leave as a program does, handing the rest on
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
         const char* value = i + 1 < argc ? argv[i + 1] : "";
@@ -86,6 +87,8 @@ int main(int argc, char** argv) {
             file_limit = std::atoll(value), ++i;
         } else if (option == "--wait-forwarded") {
             wait_forwarded = std::atoi(value), ++i;
+        } else if (option == "--exit-after") {
+            exit_after = std::atoi(value), ++i;
         } else if (option == "--as-nobody") {
             as_nobody = true;
         } else if (option == "--stop-on-failure") {
@@ -133,6 +136,13 @@ int main(int argc, char** argv) {
                                         "вопрос " + std::to_string(step), "q1*L1", "Правильно"});
         }
         writer.submit(journal::RunEnd{id, journal::utc_now(), "solved", "ошибок 0"});
+    }
+    if (exit_after >= 0) {
+        const journal::Writer::Handover handover =
+            writer.finish(std::chrono::milliseconds(exit_after));
+        std::printf("handed %d lost %d\n", handover.handed, handover.lost);
+        std::fflush(stdout);
+        return handover.lost > 0 ? 3 : 0;
     }
     if (stop_on_failure) {
         while (!failed && !writer.wait_until_stored(std::chrono::milliseconds(50))) {
