@@ -3,9 +3,9 @@
 namespace journal::cli {
 
 std::string class_help_text() {
-    return "  roster import FILE.csv  прочитать список группы (фамилия; имя; группа; логин —\n"
-           "                          UTF-8 или Windows-1251); --group задаёт группу строк\n"
-           "                          без неё\n"
+    return "  roster import FILE.csv  записать в журнал список группы (фамилия; имя; группа;\n"
+           "                          логин — UTF-8 или Windows-1251); --group задаёт группу\n"
+           "                          строк без неё\n"
            "  roster list             списки групп (--group: одной группы)\n"
            "  roster remove [SURNAME] убрать студента из группы --group или всю группу\n"
            "  progress [FILE.csv]     кто сдал: лучший результат каждого студента группы\n"

@@ -282,8 +282,6 @@ std::string best_result_text(const ExerciseProgress& progress) {
 
 ClassProgress class_progress(Store& store, const ClassQuery& query) {
     ClassProgress progress;
-    progress.programs =
-        query.program.empty() ? known_programs() : std::vector<std::string>{query.program};
     if (!opened(store, progress.failure)) return progress;
     if (query.group.empty()) {
         progress.failure = Failure{FailureKind::other, "не указана группа"};
@@ -291,13 +289,8 @@ ClassProgress class_progress(Store& store, const ClassQuery& query) {
     }
     const Membership membership = group_members(store, query, progress.failure);
     if (progress.failure) return progress;
-    for (const RosterStudent& student : membership.students) {
-        StudentProgress row{student, {}};
-        for (const std::string& program : progress.programs) {
-            row.exercises.push_back(ExerciseProgress{program, 0, false, "", 0, std::nullopt});
-        }
-        progress.students.push_back(std::move(row));
-    }
+    // One student's figures in one program, as the query gives them.
+    std::vector<std::pair<std::size_t, ExerciseProgress>> found;
     if (!membership.members.text.isEmpty()) {
         Sql sql{QStringLiteral("WITH ") + membership.members.text +
                     QStringLiteral(", a AS (SELECT m.student AS student, r.program AS program,"
@@ -321,23 +314,46 @@ ClassProgress class_progress(Store& store, const ClassQuery& query) {
         QSqlQuery result;
         if (!run(store, sql, result, progress.failure)) return progress;
         while (result.next()) {
-            const auto student = static_cast<std::size_t>(result.value(0).toInt());
-            const std::string program = text_of(result, 1);
-            const auto place =
-                std::find(progress.programs.begin(), progress.programs.end(), program);
-            if (student >= progress.students.size() || place == progress.programs.end()) {
-                continue;  // a program outside the asked ones (a new exercise): not a column
-            }
-            ExerciseProgress& exercise =
-                progress.students[student]
-                    .exercises[static_cast<std::size_t>(place - progress.programs.begin())];
+            ExerciseProgress exercise;
+            exercise.program = text_of(result, 1);
             exercise.attempts = result.value(2).toInt();
             exercise.passed = result.value(3).toInt() == 1;
             exercise.first_success = result.value(4).isNull() ? "" : text_of(result, 4);
             exercise.attempts_to_success = exercise.passed ? result.value(5).toInt() : 0;
-            const int best = rules_for(program).higher_is_better ? 6 : 7;
+            const int best = rules_for(exercise.program).higher_is_better ? 6 : 7;
             if (!result.value(best).isNull()) exercise.best_figure = result.value(best).toDouble();
+            found.emplace_back(static_cast<std::size_t>(result.value(0).toInt()),
+                               std::move(exercise));
         }
+    }
+    // The columns: the asked program, else the course's exercises that the group has runs
+    // of (all of them when it has none yet).
+    if (!query.program.empty()) {
+        progress.programs = {query.program};
+    } else {
+        for (const std::string& program : known_programs()) {
+            const bool used = std::any_of(found.begin(), found.end(), [&program](const auto& row) {
+                return row.second.program == program;
+            });
+            if (used) progress.programs.push_back(program);
+        }
+        if (progress.programs.empty()) progress.programs = known_programs();
+    }
+    for (const RosterStudent& student : membership.students) {
+        StudentProgress row{student, {}};
+        for (const std::string& program : progress.programs) {
+            row.exercises.push_back(ExerciseProgress{program, 0, false, "", 0, std::nullopt});
+        }
+        progress.students.push_back(std::move(row));
+    }
+    for (auto& [student, exercise] : found) {
+        const auto place =
+            std::find(progress.programs.begin(), progress.programs.end(), exercise.program);
+        // A program the course does not know by name has no column.
+        if (student >= progress.students.size() || place == progress.programs.end()) continue;
+        progress.students[student]
+            .exercises[static_cast<std::size_t>(place - progress.programs.begin())] =
+            std::move(exercise);
     }
     std::stable_sort(progress.students.begin(), progress.students.end(),
                      [](const StudentProgress& a, const StudentProgress& b) {

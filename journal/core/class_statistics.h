@@ -33,11 +33,13 @@ struct ExerciseProgress {
 
 struct StudentProgress {
     RosterStudent student;
-    std::vector<ExerciseProgress> exercises;  // one per program asked, in that order
+    std::vector<ExerciseProgress> exercises;  // one per program of ClassProgress, in that order
     bool passed_all() const;
 };
 
 struct ClassProgress {
+    // The asked program, else the course's exercises the group has runs of (all
+    // of them when it has none), in the order of the topics.
     std::vector<std::string> programs;
     // Students without a success in some program first, then by surname.
     std::vector<StudentProgress> students;

@@ -28,7 +28,8 @@ const ExerciseRules& rules_for(std::string_view program) {
 }
 
 const std::vector<std::string>& known_programs() {
-    static const std::vector<std::string> programs = {"tensiq", "buckra", "inermo"};
+    static const std::vector<std::string> programs = {"tensiq", "ellipsa", "inermo",
+                                                      "epyura", "progib",  "buckra"};
     return programs;
 }
 

@@ -32,7 +32,7 @@ struct ExerciseRules {
 // tensiq is (solved / left at a question, "Правильно" steps).
 const ExerciseRules& rules_for(std::string_view program);
 
-// The exercises the statistics know by name, in the order of the course.
+// The exercises the statistics know by name, in the order of the course's topics.
 const std::vector<std::string>& known_programs();
 
 }  // namespace journal

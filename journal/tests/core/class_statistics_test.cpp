@@ -8,6 +8,7 @@
 
 #include "class_journal.h"
 #include "class_text.h"
+#include "exercise_rules.h"
 #include "temp_folder.h"
 
 namespace journal {
@@ -62,7 +63,8 @@ TEST_F(ClassStatistics, ProgressPutsTheStudentsWithoutSuccessFirst) {
 TEST_F(ClassStatistics, EveryExerciseHasItsOwnBestResult) {
     const ClassProgress progress = class_progress(*store_, {"ТМ-21", "", "", ""});
     ASSERT_FALSE(progress.failure);
-    ASSERT_EQ(progress.programs, (std::vector<std::string>{"tensiq", "buckra", "inermo"}));
+    // The exercises the group has runs of, in the order of the topics.
+    ASSERT_EQ(progress.programs, (std::vector<std::string>{"tensiq", "inermo", "buckra"}));
     // Nobody has passed everything: by surname, ё as е.
     EXPECT_EQ(progress.students[0].student.surname, "Ёлкина");
     const StudentProgress& ivanov = named(progress, "Иванов");
@@ -141,6 +143,12 @@ TEST_F(ClassStatistics, AGroupWithoutRunsOrUnknownHasNoRows) {
     const ClassProgress unknown = class_progress(*store_, {"ТМ-99", "", "", ""});
     EXPECT_FALSE(unknown.failure);
     EXPECT_TRUE(unknown.students.empty());
+    // Кузнецов has no run yet: every exercise of the course is a column, none started.
+    const ClassProgress idle = class_progress(*store_, {"ТМ-22", "", "", ""});
+    ASSERT_EQ(idle.students.size(), 1u);
+    EXPECT_EQ(idle.programs, known_programs());
+    EXPECT_EQ(idle.students[0].exercises.size(), known_programs().size());
+    EXPECT_EQ(progress_cell(idle.students[0].exercises[0]), "не начинал(а)");
     const QuestionReport none = question_statistics(*store_, {"ТМ-99", "", "", ""});
     EXPECT_FALSE(none.failure);
     EXPECT_TRUE(none.questions.empty());
