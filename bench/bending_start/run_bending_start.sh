@@ -4,4 +4,4 @@
 # EPYURA_MARKED is epyura built with a mark on its first painted rules screen, after
 # which it ends.
 set -euo pipefail
-exec bash "$(dirname "$0")/../minimal_qt/compare_startup.sh" epyura "$1" "$2" 1.05
+exec bash "$(dirname "$0")/../minimal_qt/compare_startup.sh" epyura "$1" "$2" 1.05 --with-text

@@ -12,8 +12,8 @@ int main(int argc, char** argv) {
     // Before the application: the fonts load while it connects to the display.
     const host::FontWarmUp fonts;
     QApplication app(argc, argv);
-    // While the screens are built.
-    const host::FontDatabaseWarmUp font_database;
+    // While the screens are built, with the menu's fonts resolved there too.
+    const host::FontDatabaseWarmUp font_database(velmora::app::menu_fonts());
     host::scale_design_to_screen(QSize(800, 600), host::ScreenArea::available);
     host::mark_focus_clearly(app);
     bench::FirstPaintMark mark(true);

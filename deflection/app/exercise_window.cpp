@@ -81,10 +81,13 @@ void ExerciseWindow::enter() {
 }
 
 void ExerciseWindow::render(const ExerciseRun& run) {
+    namespace places = exercise_places;
     const ExerciseScreen& s = run.screen();
     choosing_surname_ = s.choosing_surname;
     message_->setText(host::qt_text(s.message));
+    message_->setGeometry(design_rect(s.solved ? places::closing_text : places::message));
     verdict_->setText(host::qt_text(s.verdict));
+    verdict_->setVisible(!s.solved);
     const bool asking = !s.question_number.empty();
     question_caption_->setVisible(asking);
     question_number_->setVisible(asking);

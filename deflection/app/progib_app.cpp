@@ -87,19 +87,16 @@ ExerciseWindow& ProgibApp::exercise_window() {
         show_current_screen();
     });
     connect(window, &ExerciseWindow::surname_entered, this, [this](const QString& text) {
-        run_.enter_surname(host::utf8_text(text));
-        if (run_.task()) {
+        if (run_.enter_surname(host::utf8_text(text))) {
             run_journal().start({"progib", run_.screen().surname, task_text(*run_.task()), ""});
         }
         exercise_->render(run_);
     });
     connect(window, &ExerciseWindow::answer_submitted, this, [this](const QString& text) {
-        run_.submit_answer(host::utf8_text(text));
-        after_judging();
+        if (run_.submit_answer(host::utf8_text(text))) after_judging();
     });
     connect(window, &ExerciseWindow::check_chosen, this, [this](bool met) {
-        run_.choose_check(met);
-        after_judging();
+        if (run_.choose_check(met)) after_judging();
     });
     return *exercise_;
 }
@@ -117,39 +114,44 @@ journal::Recorder& ProgibApp::run_journal() {
 }
 
 void ProgibApp::take_saving(const journal::Saving& saving) {
-    // "saved" only once the run's end is stored.
-    Saving shown;
+    // The closing text says "saved" once the run's end is stored; what follows it
+    // (answers after the solution) does not take that back unless it fails.
+    Saving shown{SavingState::off, "", saving.notice};
     switch (saving.state) {
         case journal::SavingState::off:
             break;
         case journal::SavingState::failed:
-            shown = {SavingState::failed, saving.reason};
+            shown.state = SavingState::failed;
+            shown.reason = saving.reason;
             break;
         case journal::SavingState::saved:
         case journal::SavingState::kept:
-            shown.state = saving.end_stored ? SavingState::saved : SavingState::saving;
-            break;
         case journal::SavingState::saving:
-            shown.state = SavingState::saving;
+            if (!saving.end_stored) {
+                shown.state = SavingState::saving;
+            } else {
+                shown.state = saving.state == journal::SavingState::kept ? SavingState::kept
+                                                                         : SavingState::saved;
+            }
             break;
     }
     run_.set_saving(shown);
     if (exercise_) exercise_->render(run_);
+    if (confirm_) confirm_->set_journal_note(host::qt_text(journal::exit_note(saving.unsaved)));
 }
 
 void ProgibApp::after_judging() {
-    const std::optional<JudgedStep>& step = run_.last_step();
-    if (run_.judged_count() > recorded_steps_ && step && journal_) {
-        recorded_steps_ = run_.judged_count();
-        journal_->step(journal::question_subject(step->question, step->subject), step->typed,
-                       journal::step_result(journal_verdict(step->verdict), step->value));
-        // A solved or failed test is recorded at once, so that the closing text can say so.
-        if (run_.outcome() != RunEndKind::left) record_end();
-    }
+    // Called only for an answer the run judged: last_step() is that answer.
+    const JudgedStep& step = *run_.last_step();
+    run_journal().step(journal::question_subject(step.question, step.subject), step.typed,
+                       journal::step_result(journal_verdict(step.verdict), step.value));
+    // A solved or failed test is recorded at once, so that the closing text can say so.
+    if (run_.outcome() != RunEndKind::left) record_end();
     exercise_->render(run_);
     if (!run_.screen().test_failed) return;
     QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
                     host::qt_text(kFifthErrorMessage), QMessageBox::Ok, exercise_.get());
+    box.setObjectName(QStringLiteral("fifthError"));
     box.exec();
     run_.close_failure_message();
     show_current_screen();
@@ -168,14 +170,22 @@ void ProgibApp::show_current_screen() {
     const Screen screen = run_.current_screen();
     if (screen == Screen::ended) {
         ended_ = true;
-        record_end();
+        if (journal_) {
+            record_end();  // ignored for a run that never started
+            // What the store does not take within a few seconds goes to the fallback.
+            journal_->finish();
+        }
         emit ended();
         return;
     }
     // The next screen is shown before the others are hidden, so that one is always up.
     ScreenWindow* shown = &rules_;
     if (screen == Screen::exercise) shown = &exercise_window();
-    if (screen == Screen::confirm) shown = &exit_confirmation();
+    if (screen == Screen::confirm) {
+        shown = &exit_confirmation();
+        const int unsaved = journal_ ? journal_->unsaved() : 0;
+        confirm_->set_journal_note(host::qt_text(journal::exit_note(unsaved)));
+    }
     shown->show_screen();
     const std::array<ScreenWindow*, 3> screens = {&rules_, exercise_.get(), confirm_.get()};
     for (ScreenWindow* other : screens) {

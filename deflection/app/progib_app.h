@@ -35,6 +35,7 @@ class ProgibApp : public QObject {
 
   private:
     void show_current_screen();
+    // Records the answer the run just judged and shows what follows from it.
     void after_judging();
     journal::Recorder& run_journal();
     void record_end();
@@ -46,7 +47,6 @@ class ProgibApp : public QObject {
     RulesScreen rules_;
     std::unique_ptr<ExerciseWindow> exercise_;
     std::unique_ptr<ExitConfirmation> confirm_;
-    int recorded_steps_ = 0;  // the run's judged answers already in the journal
     bool ended_ = false;
 };
 

@@ -25,8 +25,12 @@ struct DesignPlace {
 
 // The exercise screen's parts and where they stand.
 namespace exercise_places {
-inline constexpr DesignPlace message{8, 8, 784, 44};             // the question or the prompt
-inline constexpr DesignPlace verdict{8, 56, 784, 22};            // the last answer's verdict
+inline constexpr DesignPlace message{8, 8, 784, 44};   // the question or the prompt
+inline constexpr DesignPlace verdict{8, 56, 784, 22};  // the last answer's verdict
+// Once solved, the closing text takes the message's place and the verdict's
+// (hidden then): up to four lines, with what became of the results and the
+// journal's notice.
+inline constexpr DesignPlace closing_text{8, 8, 784, 70};
 inline constexpr DesignPlace input_caption{8, 82, 120, 18};      // " Поле для ввода"
 inline constexpr DesignPlace question_caption{560, 82, 90, 18};  // "Вопрос № :"
 inline constexpr DesignPlace question_number{652, 80, 60, 20};
@@ -70,6 +74,15 @@ inline constexpr std::string_view kExitQuestion =
     "Вы действительно хотите покинуть программу-тест ?";
 inline constexpr std::string_view kYes = "Да";
 inline constexpr std::string_view kNo = "Нет";
+namespace exit_places {
+inline constexpr DesignPlace frame{224, 232, 352, 146};
+inline constexpr DesignPlace question{236, 244, 328, 60};
+inline constexpr DesignPlace yes_button{256, 320, 120, 40};
+inline constexpr DesignPlace no_button{424, 320, 120, 40};
+// Under the frame: how many of the run's records still wait for the journal
+// (journal::exit_note), in 9 pt, centred and wrapped; hidden while none waits.
+inline constexpr DesignPlace journal_note{224, 386, 352, 100};
+}  // namespace exit_places
 
 // The task's data as the panel beside the drawing lists it.
 std::vector<std::string> task_lines(const Task& task);

@@ -4,20 +4,34 @@
 
 namespace progib {
 
-std::string closing_text(const Saving& saving) {
+namespace {
+
+std::string state_text(const Saving& saving) {
     switch (saving.state) {
         case SavingState::saved:
-        case SavingState::kept:
             return std::string(kSavedClosingText);
+        case SavingState::kept:
+            return std::string(kSolvedText) +
+                   "\nРезультаты сохранены на этом компьютере и будут отправлены на сервер, "
+                   "когда он ответит.";
         case SavingState::saving:
             return std::string(kSolvedText) + "\nРезультаты сохраняются…";
         case SavingState::failed:
-            return std::string(kSolvedText) + "\nРезультаты пока не сохранены: " + saving.reason +
+            return std::string(kSolvedText) +
+                   "\nРезультаты сохранить не удалось: " + saving.reason +
                    ". Попытка будет повторена.";
         case SavingState::off:
             break;
     }
     return std::string(kSolvedText);  // no journal: nothing to tell
+}
+
+}  // namespace
+
+std::string closing_text(const Saving& saving) {
+    std::string text = state_text(saving);
+    if (!saving.notice.empty() && saving.state != SavingState::off) text += "\n" + saving.notice;
+    return text;
 }
 
 void ExerciseRun::go_to_test() {
@@ -40,13 +54,13 @@ void ExerciseRun::cancel_exit() {
     if (screen_ == Screen::confirm) screen_ = Screen::exercise;
 }
 
-void ExerciseRun::enter_surname(std::string_view text) {
-    if (screen_ != Screen::exercise || task_) return;
+bool ExerciseRun::enter_surname(std::string_view text) {
+    if (screen_ != Screen::exercise || task_) return false;
     const SurnameChoice choice = choose_task(text);
     if (!choice.task) {
         state_.verdict = std::string(kSurnameRefusal);
         state_.input = std::string(text);
-        return;
+        return false;
     }
     task_ = choice.task;
     solved_.emplace(task_->beam);
@@ -56,6 +70,7 @@ void ExerciseRun::enter_surname(std::string_view text) {
     state_.verdict.clear();
     state_.input.clear();
     show_question();
+    return true;
 }
 
 void ExerciseRun::show_question() {
@@ -75,16 +90,18 @@ void ExerciseRun::show_question() {
     state_.answer_visible = !q.is_choice();
 }
 
-void ExerciseRun::submit_answer(std::string_view text) {
-    if (screen_ != Screen::exercise || !task_ || state_.test_failed || state_.solved) return;
-    if (questions_[current_].is_choice()) return;
+bool ExerciseRun::submit_answer(std::string_view text) {
+    if (screen_ != Screen::exercise || !task_ || state_.test_failed || state_.solved) return false;
+    if (questions_[current_].is_choice()) return false;
     judge_current(text);
+    return true;
 }
 
-void ExerciseRun::choose_check(bool met) {
-    if (screen_ != Screen::exercise || !task_ || state_.test_failed || state_.solved) return;
-    if (!questions_[current_].is_choice()) return;
+bool ExerciseRun::choose_check(bool met) {
+    if (screen_ != Screen::exercise || !task_ || state_.test_failed || state_.solved) return false;
+    if (!questions_[current_].is_choice()) return false;
     judge_current(met ? kCheckMet : kCheckNotMet);
+    return true;
 }
 
 void ExerciseRun::judge_current(std::string_view typed) {

@@ -46,12 +46,18 @@ struct DrawingState {
     std::vector<MarkedPoint> points;
 };
 
-// Where the results journal stands on the run; the closing text tells it truly.
+// Whether the run's end is stored; the closing text tells it truly. Off: there is
+// no journal. Saving: on its way. Saved: in the journal or on the lab's server.
+// Kept: on this computer, sent on when the server answers. Failed: not stored
+// yet, tried again; `reason` says why.
 enum class SavingState { off, saving, saved, kept, failed };
 struct Saving {
     SavingState state = SavingState::off;
     std::string reason;
+    std::string notice = {};  // a further line, such as a damaged journal moved aside
 };
+// kSavedClosingText only once the run's end is saved; otherwise kSolvedText and,
+// on the next line, what became of the results; the notice on a line of its own.
 std::string closing_text(const Saving& saving);
 
 // A judged answer, as the journal records it.
@@ -93,12 +99,15 @@ class ExerciseRun {
     void cancel_exit();       // confirm: "Нет"
     Screen current_screen() const { return screen_; }
 
-    // "Ввести фамилию": a refused surname keeps the text and says why.
-    void enter_surname(std::string_view text);
-    // Enter in the input line; ignored before a task and after the end.
-    void submit_answer(std::string_view text);
-    // "выполнено" (true) or "не выполнено" (false) for the stiffness check.
-    void choose_check(bool met);
+    // "Ввести фамилию": a refused surname keeps the text and says why. True when
+    // this call chose the task.
+    bool enter_surname(std::string_view text);
+    // Enter in the input line; ignored before a task and after the end. True when
+    // an answer was judged (last_step() is it).
+    bool submit_answer(std::string_view text);
+    // "выполнено" (true) or "не выполнено" (false) for the stiffness check; true
+    // when it was judged.
+    bool choose_check(bool met);
     // The message box of the fifth error was closed.
     void close_failure_message();
 

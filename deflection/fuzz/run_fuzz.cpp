@@ -29,15 +29,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         const int before = run.screen().error_count;
         const int at = run.current_question();
+        const int judged_before = run.judged_count();
+        bool judged = false;
         if (run.task() && !run.screen().solved && !run.screen().test_failed &&
             run.questions()[static_cast<std::size_t>(at - 1)].is_choice()) {
-            run.choose_check(!line.empty() && (line[0] & 1));
+            judged = run.choose_check(!line.empty() && (line[0] & 1));
         } else {
-            run.submit_answer(line);
+            judged = run.submit_answer(line);
         }
-        const int judged = run.judged_count();
-        if (const auto& step = run.last_step();
-            step && judged > static_cast<int>(recorded.size())) {
+        // What the program records follows the call's answer; it must be the count's.
+        if (judged != (run.judged_count() == judged_before + 1)) std::abort();
+        if (run.judged_count() > judged_before + 1) std::abort();
+        if (const auto& step = run.last_step(); step && judged) {
             recorded.push_back(
                 {step->question, step->typed,
                  step->verdict == progib::Verdict::right   ? progib::RecordedVerdict::right

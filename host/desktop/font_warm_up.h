@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QFont>
+#include <QList>
 #include <thread>
 
 namespace host {
@@ -26,7 +28,8 @@ class FontWarmUp {
 // make it right after the application, so that it ends before the application does.
 class FontDatabaseWarmUp {
   public:
-    FontDatabaseWarmUp();
+    // The fonts, if any, are resolved there too once the database is filled.
+    explicit FontDatabaseWarmUp(QList<QFont> fonts = {});
     ~FontDatabaseWarmUp();
     FontDatabaseWarmUp(const FontDatabaseWarmUp&) = delete;
     FontDatabaseWarmUp& operator=(const FontDatabaseWarmUp&) = delete;

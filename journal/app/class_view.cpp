@@ -22,9 +22,11 @@
 #include <QValueAxis>
 #include <algorithm>
 
+#include "bounded_file.h"
 #include "class_report.h"
 #include "class_text.h"
 #include "exercise_rules.h"
+#include "roster.h"
 #include "roster_store.h"
 
 namespace journal::app {
@@ -139,6 +141,7 @@ ClassView::ClassView(Store& store, const JournalSource& source, QWidget* parent)
     only_waiting_ = new QCheckBox(QStringLiteral("только ещё не сдавшие"), this);
     auto* show = new QPushButton(QStringLiteral("Показать"), this);
     auto* report = new QPushButton(QStringLiteral("Отчёт…"), this);
+    auto* import = new QPushButton(QStringLiteral("Список группы…"), this);
     filters->addWidget(new QLabel(QStringLiteral("Группа:"), this));
     filters->addWidget(group_);
     filters->addWidget(program_);
@@ -146,7 +149,6 @@ ClassView::ClassView(Store& store, const JournalSource& source, QWidget* parent)
     filters->addWidget(to_, 1);
     filters->addWidget(only_waiting_);
     filters->addWidget(show);
-    filters->addWidget(report);
     layout->addLayout(filters);
 
     auto* pages = new QTabWidget(this);
@@ -173,10 +175,16 @@ ClassView::ClassView(Store& store, const JournalSource& source, QWidget* parent)
     status_ = new QLabel(this);
     status_->setTextFormat(Qt::PlainText);
     status_->setWordWrap(true);
-    layout->addWidget(status_);
+    // The file buttons below, beside the status line: the bar of filters fits 800 pixels.
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(status_, 1);
+    bottom->addWidget(import);
+    bottom->addWidget(report);
+    layout->addLayout(bottom);
 
     connect(show, &QPushButton::clicked, this, &ClassView::reload);
     connect(report, &QPushButton::clicked, this, &ClassView::ask_report);
+    connect(import, &QPushButton::clicked, this, &ClassView::ask_import);
     connect(group_, &QComboBox::currentIndexChanged, this, &ClassView::reload);
     connect(program_, &QComboBox::currentIndexChanged, this, &ClassView::reload);
     connect(only_waiting_, &QCheckBox::toggled, this, &ClassView::fill_progress);
@@ -302,6 +310,50 @@ void ClassView::ask_report() {
         QStringLiteral("отчёт %1.pdf").arg(group.isEmpty() ? QStringLiteral("группы") : group),
         QStringLiteral("PDF (*.pdf)"));
     if (!file.isEmpty()) write_report(file);
+}
+
+bool ClassView::import_roster(const QString& file) {
+    // A class list of a few thousand lines is a few hundred kilobytes.
+    constexpr std::uintmax_t kBound = 4 * 1024 * 1024;
+    const host::FileContents contents = host::read_bounded_file(file.toStdString(), kBound);
+    if (std::holds_alternative<host::FileFault>(contents)) {
+        status_->setText(QStringLiteral("Не удалось прочитать %1").arg(file));
+        return false;
+    }
+    const RosterFile roster = read_roster_csv(std::get<std::string>(contents), "");
+    if (roster.students.empty()) {
+        status_->setText(QStringLiteral("В файле %1 нет ни одного студента").arg(file));
+        return false;
+    }
+    // The window reads its journal read-only: the list goes in through a connection of its own.
+    Store writer(source_.dialect, source_.target);
+    const RosterChange change = add_to_roster(writer, roster.students);
+    if (change.failure) {
+        status_->setText(text(source_name(source_) + ": " + describe(*change.failure)));
+        return false;
+    }
+    QString line = QStringLiteral("Список %1: добавлено %2, уже были в списке %3")
+                       .arg(file)
+                       .arg(change.changed)
+                       .arg(change.already);
+    if (!roster.notes.empty()) {
+        line += QStringLiteral("; пропущены строки");
+        for (const RosterNote& note : roster.notes) line += ' ' + QString::number(note.line);
+    }
+    store_.close();  // read again: a journal opened before the lists existed has none
+    load_groups();
+    const QString first = text(roster.students.front().group);
+    if (group_->findText(first) >= 0) group_->setCurrentText(first);
+    reload();
+    status_->setText(line);
+    return true;
+}
+
+void ClassView::ask_import() {
+    const QString file =
+        QFileDialog::getOpenFileName(this, QStringLiteral("Список группы"), QString(),
+                                     QStringLiteral("Списки (*.csv *.txt);;Все файлы (*)"));
+    if (!file.isEmpty()) import_roster(file);
 }
 
 void ClassView::fill_progress() {

@@ -33,6 +33,9 @@ class ClassView : public QWidget {
     bool reload();
     // Writes the printed report of what is shown (PDF); false on failure.
     bool write_report(const QString& file);
+    // Adds a class list file (as course-journal roster import does) to the journal;
+    // false, and why in the status line, when nothing could be added.
+    bool import_roster(const QString& file);
 
     QComboBox* group_choice() const { return group_; }
     QComboBox* program_choice() const { return program_; }
@@ -52,6 +55,7 @@ class ClassView : public QWidget {
     void fill_questions();
     void fill_charts();
     void ask_report();
+    void ask_import();
 
     Store& store_;
     JournalSource source_;

@@ -28,6 +28,17 @@ namespace {
 
 enum Button { kStart, kTheory, kExample, kAbout, kExit };
 
+// Unhinted glyphs render markedly faster, and the menu's first paint is mostly text.
+QFont menu_font(QFont font) {
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+QFont button_font(QFont font) {
+    font.setPixelSize(11);
+    return font;
+}
+
 }  // namespace
 
 MenuScreen::MenuScreen(std::string folder, Services services)
@@ -81,8 +92,7 @@ void MenuScreen::build_button_frame() {
     auto* frame = new CaptionFrame(QString(), group_);
     frame->setObjectName(QStringLiteral("Frame2"));
     frame->setGeometry(qt_rect(menu_design::kButtonFrame));
-    QFont small = font();
-    small.setPixelSize(11);
+    const QFont small = button_font(font());
     for (std::size_t i = 0; i < buttons_.size(); ++i) {
         const texts::ButtonText& text = texts::kMenuButtons[i];
         auto* button = new WrappingButton(host::qt_text(text.caption), frame);
@@ -256,11 +266,13 @@ void MenuScreen::paintEvent(QPaintEvent*) {
     }
 }
 
+QList<QFont> menu_fonts() {
+    const QFont font = menu_font(QApplication::font());
+    return {font, TopicLabel::topic_font(font), button_font(font)};
+}
+
 MenuScreen* open_menu(std::string folder, Services services) {
-    // Unhinted glyphs render markedly faster, and the menu's first paint is mostly text.
-    QFont font = QApplication::font();
-    font.setHintingPreference(QFont::PreferNoHinting);
-    QApplication::setFont(font);
+    QApplication::setFont(menu_font(QApplication::font()));
     auto* menu = new MenuScreen(std::move(folder), std::move(services));
     menu->setAttribute(Qt::WA_DeleteOnClose);
     host::show_filling_screen(menu);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QFont>
+#include <QList>
 #include <QPointer>
 #include <QWidget>
 #include <array>
@@ -60,6 +62,10 @@ class MenuScreen : public QWidget {
     QPointer<AboutScreen> about_;
     bool viewer_prepared_ = false;
 };
+
+// The fonts the menu's first paint draws with (the application's, its bold for the
+// topics, the buttons' small size), for resolving them on a thread ahead of that paint.
+QList<QFont> menu_fonts();
 
 // Creates the menu for the launcher's folder and shows it filling the screen; the
 // menu deletes itself when it is closed.

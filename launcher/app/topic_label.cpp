@@ -14,10 +14,13 @@ TopicLabel::TopicLabel(const QString& caption, std::function<void()> on_click, Q
     setTextFormat(Qt::PlainText);
     setWordWrap(true);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QFont bold = font();
-    bold.setBold(true);
-    setFont(bold);
+    setFont(topic_font(font()));
     show_selected(false);
+}
+
+QFont TopicLabel::topic_font(QFont font) {
+    font.setBold(true);
+    return font;
 }
 
 void TopicLabel::show_selected(bool selected) {

@@ -10,6 +10,9 @@ class TopicLabel : public QLabel {
   public:
     TopicLabel(const QString& caption, std::function<void()> on_click, QWidget* parent);
 
+    // A topic's caption is the given font in bold.
+    static QFont topic_font(QFont font);
+
     // Blue bold text on the menu colour, or the blue selection bar.
     void show_selected(bool selected);
 

@@ -7,9 +7,11 @@
 
 #include "beam_drawing.h"
 #include "exercise_window.h"
+#include "exit_confirmation.h"
 #include "judging.h"
 #include "number_text.h"
 #include "program.h"
+#include "recorder.h"
 #include "utf8.h"
 
 namespace progib::testing {
@@ -19,6 +21,7 @@ class TextsFitTest : public QObject {
   private slots:
     void initTestCase() { app::set_up_application(); }
     void everyVariantsTextsFit();
+    void journalTextsFit();
 };
 
 namespace {
@@ -98,6 +101,32 @@ void TextsFitTest::everyVariantsTextsFit() {
                      (surname + ": " + text.text).c_str());
         }
     }
+}
+
+// The closing text in its longest states, with the journal's notice about a
+// damaged journal moved aside, and the exit confirmation's note with a
+// five-digit count.
+void TextsFitTest::journalTextsFit() {
+    app::ExerciseWindow window;
+    const QFont message_font = window.message()->font();
+    const std::string notice =
+        "Файл журнала был повреждён и отложен "
+        "(/home/student/.local/share/mechanics-course/journal.sqlite.damaged-20261230T150102Z), "
+        "начат новый журнал.";
+    const std::string reason = "нет доступа к папке журнала";
+    for (const Saving& saving :
+         {Saving{SavingState::kept, "", notice}, Saving{SavingState::failed, reason, notice},
+          Saving{SavingState::saving, "", notice}, Saving{SavingState::saved, "", notice}}) {
+        const std::string text = closing_text(saving);
+        QVERIFY2(wrapped_height(message_font, exercise_places::closing_text.width - 8, text) <=
+                     exercise_places::closing_text.height - 4,
+                 text.c_str());
+    }
+    app::ExitConfirmation confirmation;
+    const std::string note = journal::exit_note(99999);
+    QVERIFY2(wrapped_height(confirmation.journal_note()->font(), exit_places::journal_note.width,
+                            note) <= exit_places::journal_note.height,
+             note.c_str());
 }
 
 }  // namespace progib::testing

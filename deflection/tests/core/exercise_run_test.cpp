@@ -151,17 +151,89 @@ TEST(Run, ScreensAndExitKeepTheRun) {
     EXPECT_EQ(leaving.current_screen(), Screen::ended);
 }
 
+// The closing text in each of the journal's states: "saved" only when the run's
+// end is stored, "kept on this computer" told apart from it, "not saved" with the
+// reason, and the journal's notice on a line of its own while there is a journal.
+struct ClosingCase {
+    const char* what;
+    Saving saving;
+    std::string text;
+};
+
+const std::string kKept =
+    "Задача решена.\nРезультаты сохранены на этом компьютере и будут отправлены на сервер, "
+    "когда он ответит.";
+const std::string kFailedNoSpace =
+    "Задача решена.\nРезультаты сохранить не удалось: на диске нет места. Попытка будет "
+    "повторена.";
+const std::string kMovedAside = "Файл журнала был повреждён и отложен (j.bad), начат новый журнал.";
+
+const ClosingCase kClosingCases[] = {
+    {"no journal", {SavingState::off, ""}, "Задача решена."},
+    {"on its way", {SavingState::saving, ""}, "Задача решена.\nРезультаты сохраняются…"},
+    {"stored", {SavingState::saved, ""}, "Ваши данные успешно сохранены. Задача решена."},
+    {"kept on this computer", {SavingState::kept, ""}, kKept},
+    {"not saved", {SavingState::failed, "на диске нет места"}, kFailedNoSpace},
+    {"stored, journal moved aside",
+     {SavingState::saved, "", kMovedAside},
+     "Ваши данные успешно сохранены. Задача решена.\n" + kMovedAside},
+    {"kept, journal moved aside", {SavingState::kept, "", kMovedAside}, kKept + "\n" + kMovedAside},
+    {"on its way, journal moved aside",
+     {SavingState::saving, "", kMovedAside},
+     "Задача решена.\nРезультаты сохраняются…\n" + kMovedAside},
+    {"not saved, journal moved aside",
+     {SavingState::failed, "на диске нет места", kMovedAside},
+     kFailedNoSpace + "\n" + kMovedAside},
+    {"no journal, a stale notice", {SavingState::off, "", kMovedAside}, "Задача решена."},
+};
+
+TEST(ClosingText, TellsEachSavingState) {
+    for (const ClosingCase& c : kClosingCases) EXPECT_EQ(closing_text(c.saving), c.text) << c.what;
+}
+
 TEST(Run, ClosingTextFollowsTheSaving) {
     ExerciseRun run = started("ИВАНОВ");
-    while (!run.screen().solved) answer_right(run);
-    run.set_saving({SavingState::saving, ""});
-    EXPECT_EQ(run.screen().message, "Задача решена.\nРезультаты сохраняются…");
-    run.set_saving({SavingState::failed, "на диске нет места"});
-    EXPECT_EQ(run.screen().message,
-              "Задача решена.\nРезультаты пока не сохранены: на диске нет места. Попытка будет "
-              "повторена.");
+    // Before the end the question stays on screen whatever the journal does.
     run.set_saving({SavingState::saved, ""});
-    EXPECT_EQ(run.screen().message, kSavedClosingText);
+    EXPECT_EQ(run.screen().message, run.questions()[0].text);
+    while (!run.screen().solved) answer_right(run);
+    EXPECT_EQ(run.screen().message, kSavedClosingText);  // the state set before the end
+    for (const ClosingCase& c : kClosingCases) {
+        run.set_saving(c.saving);
+        EXPECT_EQ(run.screen().message, c.text) << c.what;
+    }
+}
+
+// An action is judged, and so recorded, only where the run takes an answer.
+TEST(Run, OnlyAnActionThatJudgedSaysSo) {
+    ExerciseRun run;
+    EXPECT_FALSE(run.submit_answer("1"));  // the rules screen
+    run.go_to_test();
+    EXPECT_FALSE(run.submit_answer("1"));  // no surname yet
+    EXPECT_FALSE(run.enter_surname("ivanov"));
+    EXPECT_TRUE(run.enter_surname("ПЕТРОВА"));
+    EXPECT_FALSE(run.enter_surname("ИВАНОВ"));  // the task is chosen once
+    EXPECT_FALSE(run.choose_check(true));       // the first question is typed
+    EXPECT_TRUE(run.submit_answer("1,5"));      // a hint is judged too
+    EXPECT_EQ(run.judged_count(), 1);
+    run.ask_exit();
+    EXPECT_FALSE(run.submit_answer("1"));  // not while the confirmation is up
+    run.cancel_exit();
+    while (!run.questions()[static_cast<std::size_t>(run.current_question() - 1)].is_choice()) {
+        answer_right(run);
+    }
+    const int judged = run.judged_count();
+    EXPECT_FALSE(run.submit_answer("1"));  // the check is chosen, not typed
+    EXPECT_EQ(run.judged_count(), judged);
+    EXPECT_TRUE(run.choose_check(true));
+    while (!run.screen().solved) answer_right(run);
+    EXPECT_FALSE(run.submit_answer("1"));
+    EXPECT_FALSE(run.choose_check(false));
+
+    ExerciseRun failed = started("ПЕТРОВА");
+    for (int i = 0; i < kErrorsThatEndTheTest; ++i) EXPECT_TRUE(failed.submit_answer("1"));
+    EXPECT_FALSE(failed.submit_answer("1"));
+    EXPECT_EQ(failed.judged_count(), kErrorsThatEndTheTest);
 }
 
 // Replays of recorded runs: the real run's own steps agree; a changed verdict,

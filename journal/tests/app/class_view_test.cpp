@@ -109,6 +109,33 @@ class ClassViewTest : public QObject {
         QCOMPARE(groups.value(QStringLiteral("ПЕТРОВ")), QStringLiteral("вне списка"));
     }
 
+    void aClassListIsImportedFromTheWindow() {
+        ClassView* view = window_->class_view();
+        QTRY_COMPARE(view->group_choice()->count(), 2);
+        const std::string list = folder_->file("ТМ-30.csv");
+        {
+            QFile out(QString::fromStdString(list));
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write("Фамилия;Группа\nПетров;ТМ-30\n;ТМ-30\nСидорова;ТМ-30\n");
+        }
+        QVERIFY(view->import_roster(QString::fromStdString(list)));
+        QCOMPARE(view->group_choice()->count(), 3);
+        QCOMPARE(view->group_choice()->currentText(), QStringLiteral("ТМ-30"));
+        QTRY_COMPARE(view->progress_table()->rowCount(), 2);
+        // ПЕТРОВ's run of the 22nd is his now.
+        QVERIFY(view->progress_table()->item(0, 0)->text() == QStringLiteral("Петров") ||
+                view->progress_table()->item(1, 0)->text() == QStringLiteral("Петров"));
+        QVERIFY(view->status()->text().contains(QStringLiteral("добавлено 2")));
+        QVERIFY(view->status()->text().contains(QStringLiteral("пропущены строки 3")));
+        QVERIFY(!view->import_roster(QString::fromStdString(folder_->file("нет.csv"))));
+    }
+
+    void theGroupPageFitsAnEightHundredPixelWindow() {
+        // The window is made for 800 × 600 too: the page's bar of filters may not widen it.
+        QVERIFY2(window_->minimumSizeHint().width() <= 800,
+                 qPrintable(QString::number(window_->minimumSizeHint().width())));
+    }
+
   private:
     std::unique_ptr<testing::TempFolder> folder_;
     std::unique_ptr<JournalWindow> window_;
