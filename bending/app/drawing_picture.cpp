@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "frame_drawing.h"
 #include "qt_text.h"
 #include "screen_window.h"
 
@@ -146,6 +147,11 @@ void ResultsPicture::paintEvent(QPaintEvent*) {
     }
     painter.drawLine(kCaptionWidth + count * column_width, 0, kCaptionWidth + count * column_width,
                      rows * kRowHeight);
+    // The outer lines again on whole device pixels, which a line at the edge of a
+    // fractionally scaled widget can miss.
+    host::draw_frame(painter,
+                     QRect(0, 0, kCaptionWidth + count * column_width + 1, rows * kRowHeight + 1),
+                     Qt::black);
     for (int r = 0; r < rows; ++r) {
         painter.drawText(QRect(4, r * kRowHeight, kCaptionWidth - 4, kRowHeight),
                          Qt::AlignVCenter | Qt::AlignLeft, QString::fromUtf8(kTableRowCaptions[r]));

@@ -4,6 +4,7 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
+#include "frame_drawing.h"
 #include "qt_text.h"
 #include "screen_window.h"
 
@@ -70,7 +71,7 @@ void BeamPicture::show_drawing(std::optional<BeamDrawing> drawing) {
 void BeamPicture::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setPen(Qt::black);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    host::draw_frame(painter, rect(), Qt::black);
     if (!drawing_) return;
     const BeamDrawing& d = *drawing_;
     painter.setRenderHint(QPainter::Antialiasing);

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "exercise_design.h"
+#include "frame_drawing.h"
 #include "qt_text.h"
 #include "screen_window.h"
 
@@ -45,6 +46,12 @@ void ResultsTable::paintEvent(QPaintEvent*) {
         painter.drawLine(std::min(c * cell_width, width() - 1), 0,
                          std::min(c * cell_width, width() - 1), height());
     }
+    // The outer lines again on whole device pixels, which a line at the edge of a
+    // fractionally scaled widget can miss.
+    host::draw_frame(painter,
+                     QRect(0, 0, std::min(kResultColumns * cell_width, width() - 1) + 1,
+                           std::min(kResultRows * cell_height, height() - 1) + 1),
+                     Qt::gray);
     painter.setPen(Qt::black);
     for (std::size_t i = 0; i < cells_.size(); ++i) {
         const int row = static_cast<int>(i) % kResultRows;

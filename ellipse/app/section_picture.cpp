@@ -4,6 +4,7 @@
 #include <QPainterPath>
 
 #include "design.h"
+#include "frame_drawing.h"
 
 namespace ellipsa::app {
 
@@ -37,7 +38,7 @@ void SectionPicture::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
     painter.setPen(Qt::black);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    host::draw_frame(painter, rect(), Qt::black);
     if (!has_drawing_) return;
     painter.setRenderHint(QPainter::Antialiasing);
 

@@ -4,9 +4,11 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <cmath>
 #include <cstdio>
 
 #include "design_scale.h"
+#include "frame_drawing.h"
 #include "suite_config.h"
 
 namespace host {
@@ -38,6 +40,8 @@ double scale_design_to_screen(QSize design, ScreenArea area) {
         // desktop's per-screen factor; the starting one is kept by multiplying.
         QHighDpiScaling::setGlobalFactor(starting_global_factor() * factor);
     }
+    const qreal ratio = screen->devicePixelRatio();
+    if (ratio != std::floor(ratio)) keep_frame_edges_whole();
     return factor;
 }
 

@@ -20,6 +20,9 @@
 // Xft.dpi, QT_SCALE_FACTOR or a Wayland output scale, is kept and not multiplied),
 // at least 1; `scale = …` in mechanics-course/suite.conf or MECHANICS_COURSE_SCALE
 // overrides it (see suite_config.h). Warnings about the setting go to stderr.
+// At a fractional factor the application's style is wrapped so that QFrame
+// boxes and panels keep all four edges (frame_drawing.h): call it after
+// QApplication::setStyle.
 #pragma once
 
 #include <QSize>

@@ -362,11 +362,11 @@ void Form1::closeEvent(QCloseEvent* event) {
 void Form1::record_event() {
     if (journal_->ended() || !exercise_->task_shown()) return;
     const buckra::Form1State& form = exercise_->form();
-    journal_->start(
-        {"buckra", form.text1.text, "вариант " + std::to_string(exercise_->variant()), ""});
+    journal_->start({"buckra", form.text1.text, "вариант " + std::to_string(exercise_->variant()),
+                     buckra::task_replay(exercise_->task())});
     if (exercise_->complete_recalculations() == recorded_recalculations_) return;
     recorded_recalculations_ = exercise_->complete_recalculations();
-    journal_->step(buckra::profiles_text(form), buckra::formulas_text(*exercise_),
+    journal_->step(buckra::step_subject(*exercise_), buckra::formulas_text(*exercise_),
                    buckra::result_text(form));
 }
 

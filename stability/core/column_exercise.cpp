@@ -48,7 +48,8 @@ Reaction ColumnExercise::confirm_surname() {
             return reaction;
         }
     }
-    if (const auto error = check_scheme_picture(data_.folder, variant)) {
+    if (const auto error = data_.check_pictures ? check_scheme_picture(data_.folder, variant)
+                                                : std::optional<DataError>()) {
         reaction.messages.push_back(error->message());
         reaction.stop = true;
         return reaction;

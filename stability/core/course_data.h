@@ -15,6 +15,9 @@ struct CourseData {
     std::filesystem::path folder;  // where the files were found; pictures are read from here
     ProfileTables tables;
     VariantGroups groups;
+    // Whether confirming the surname checks the variant's scheme picture: re-judging
+    // a recorded run works from the tables alone, with no picture to show.
+    bool check_pictures = true;
 };
 
 std::variant<CourseData, DataError> load_course_data(const std::filesystem::path& folder);

@@ -1,6 +1,7 @@
 #include "run_record.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
 
 #include "number_text.h"
@@ -52,6 +53,24 @@ std::string result_text(const Form1State& form) {
         text += "; " + form.label13.caption;
     }
     return text;
+}
+
+std::string step_subject(const ColumnExercise& exercise) {
+    return std::string(kRecalculationPrefix) + std::to_string(exercise.complete_recalculations()) +
+           "; " + profiles_text(exercise.form());
+}
+
+namespace {
+template <typename Number>
+std::string shortest(Number value) {
+    std::array<char, 32> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return std::string(buffer.data(), result.ptr);
+}
+}  // namespace
+
+std::string task_replay(const ColumnTask& task) {
+    return "P=" + shortest(task.P) + " L=" + shortest(task.L) + " mu=" + shortest(task.mu);
 }
 
 RunOutcome run_outcome(const ColumnExercise& exercise) {

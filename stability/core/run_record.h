@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "column_exercise.h"
 
@@ -16,6 +17,16 @@ std::string profiles_text(const Form1State& form);
 std::string formulas_text(const ColumnExercise& exercise);
 // The result line, and the required area when it is shown.
 std::string result_text(const Form1State& form);
+
+// The step's subject: the number of the recalculation and the profiles,
+// "пересчёт 3; группа 1: I 20; группа 2: 140 × 10". Choosing an angle's size
+// recalculates twice, and every check may refine the assumed coefficient, so
+// re-judging needs the count to follow the required area.
+std::string step_subject(const ColumnExercise& exercise);
+inline constexpr std::string_view kRecalculationPrefix = "пересчёт ";
+
+// What re-judging needs beyond the surname: the drawn task values, "P=900 L=4 mu=0.7".
+std::string task_replay(const ColumnTask& task);
 
 struct RunOutcome {
     std::string word;    // "within", "outside" or "unchecked"

@@ -53,11 +53,14 @@ class JournalTest : public QObject {
         QCOMPARE(list.runs.size(), std::size_t{1});
         const journal::RunSummary& run = list.runs.front();
         QCOMPARE(run.start.surname, std::string("ИВАНОВ"));
+        // Draws of 0.6 give the task that re-judging sets again.
+        QCOMPARE(run.start.replay, std::string("P=900 L=5 mu=1"));
         QCOMPARE(run.steps, 1);
         QVERIFY(run.end);
         QVERIFY(run.end->outcome == "within" || run.end->outcome == "outside");
         const auto details = journal::find_run(store, run.start.run_id);
         QVERIFY(details.run->steps.front().result.rfind("Ошибка расчета", 0) == 0);
+        QVERIFY(details.run->steps.front().subject.rfind("пересчёт 1; группа 1: ", 0) == 0);
         // The values of the set beside its formulas, though "Ok" took them off the screen.
         QVERIFY(details.run->steps.front().input.find("C=h(0)/2 = ") == 0);
         store.close();

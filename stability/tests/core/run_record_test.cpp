@@ -63,5 +63,14 @@ TEST(RunRecord, TextsNameTheProfilesFormulasResultAndOutcome) {
     EXPECT_NE(outcome.detail.find(profiles_text(form)), std::string::npos);
 }
 
+TEST(RunRecord, StepsCountTheRecalculationsAndTheStartCarriesTheDrawnTask) {
+    ExerciseRun run(testing::codes_line({}));  // draws: P = 900, L = 4, mu = 1
+    run.start(7);
+    EXPECT_EQ(task_replay(run->task()), "P=900 L=4 mu=1");
+    run.enter_formulas(kTwoIBeamFormulas);
+    run->choose_profile(1, 3);
+    EXPECT_EQ(step_subject(*run), "пересчёт 2; " + profiles_text(run->form()));
+}
+
 }  // namespace
 }  // namespace buckra
