@@ -6,6 +6,9 @@
 #include <QTimer>
 #include <array>
 
+#include "closing_saving.h"
+#include "screen_recorder.h"
+
 namespace ellipsa::app {
 namespace {
 
@@ -19,22 +22,6 @@ journal::Verdict journal_verdict(Verdict verdict) {
             break;
     }
     return journal::Verdict::hint;
-}
-
-SavingState run_saving_state(journal::SavingState state) {
-    switch (state) {
-        case journal::SavingState::saving:
-            return SavingState::saving;
-        case journal::SavingState::saved:
-            return SavingState::saved;
-        case journal::SavingState::kept:
-            return SavingState::kept;
-        case journal::SavingState::failed:
-            return SavingState::failed;
-        case journal::SavingState::off:
-            break;
-    }
-    return SavingState::off;
 }
 
 }  // namespace
@@ -62,20 +49,15 @@ bool EllipsaApp::eventFilter(QObject* watched, QEvent* event) {
 }
 
 journal::Recorder& EllipsaApp::run_journal() {
-    if (journal_) return *journal_;
-    journal_ = std::make_unique<journal::Recorder>(
-        journal::load_config(), [this](const journal::Saving& saving) {
-            // From the writer's thread to the screen's.
-            QMetaObject::invokeMethod(
-                this, [this, saving] { take_saving(saving); }, Qt::QueuedConnection);
-        });
-    take_saving(journal_->saving());
+    if (!journal_) {
+        journal_ = journal::open_screen_recorder(
+            *this, [this](const journal::Saving& saving) { take_saving(saving); });
+    }
     return *journal_;
 }
 
 void EllipsaApp::take_saving(const journal::Saving& saving) {
-    run_.set_saving(told_saving(run_saving_state(saving.state), saving.end_stored, saving.reason,
-                                saving.notice));
+    run_.set_saving(journal::told_as<Saving>(journal::told_saving(saving)));
     if (exercise_) exercise_->render(run_, false);
     // The confirmation may be up while the records are stored (or fail to be).
     if (confirm_) confirm_->set_journal_note(host::qt_text(journal::exit_note(saving.unsaved)));

@@ -1,7 +1,6 @@
 #include "run_record.h"
 
 #include <cstdio>
-#include <utility>
 
 namespace ellipsa {
 
@@ -36,25 +35,6 @@ std::string outcome_detail(const RunOutcome& outcome) {
     }
     return "оставлен на вопросе " + std::to_string(outcome.question) + ", ошибок " +
            std::to_string(outcome.errors);
-}
-
-Saving told_saving(SavingState journal_state, bool end_stored, std::string reason,
-                   std::string notice) {
-    Saving told{SavingState::off, "", std::move(notice)};
-    switch (journal_state) {
-        case SavingState::off:
-            break;
-        case SavingState::failed:
-            told.state = SavingState::failed;
-            told.reason = std::move(reason);
-            break;
-        case SavingState::saving:
-        case SavingState::saved:
-        case SavingState::kept:
-            told.state = end_stored ? journal_state : SavingState::saving;
-            break;
-    }
-    return told;
 }
 
 namespace {

@@ -50,12 +50,6 @@ struct Saving {
     friend bool operator==(const Saving&, const Saving&) = default;
 };
 
-// The saving to tell from the journal's own report: saved or kept only once the
-// run's end is stored (before that the record is not whole, whatever is stored
-// so far), a failure at once with its reason, and the journal's notice as it is.
-Saving told_saving(SavingState journal_state, bool end_stored, std::string reason,
-                   std::string notice);
-
 // The text in place of the next question once the task is solved: kClosingText
 // only when the record is saved; otherwise "Задача решена." and, on the next
 // line, what became of the results; the notice on a line of its own below.

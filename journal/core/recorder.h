@@ -43,10 +43,11 @@ namespace journal {
 //
 // A closing text follows saving(): "saved" (journal or server), "kept" (on this
 // computer, sent on later), "failed" (with a reason, retried) — and `notice`
-// once a damaged journal was moved aside. The listener hears every change on
-// the writer's thread. Failures also go to the system log, once per kind.
-// What finish() cannot store in time goes to Config::fallback, which the next
-// start of any exercise delivers; the destructor does the same.
+// once a damaged journal was moved aside; told_saving (closing_saving.h) says
+// which. The listener hears every change on the writer's thread. Failures also
+// go to the system log, once per kind. What finish() cannot store in time goes
+// to Config::fallback, which the next start of any exercise delivers; the
+// destructor does the same.
 
 // The run's start. The surname is recorded exactly as typed (not trimmed, not
 // case-folded): re-judging derives the variant from it as the program did.
@@ -114,7 +115,7 @@ std::string step_result(Verdict verdict, std::string_view value);
 class Recorder {
   public:
     // Hears every change of saving(), on the writer's thread: a screen passes it
-    // on to its own thread (QMetaObject::invokeMethod with Qt::QueuedConnection).
+    // on to its own thread (open_screen_recorder in screen_recorder.h).
     using Listener = std::function<void(const Saving&)>;
     // Where the recorder's diagnostics go: the system log (journald) by default,
     // each kind of failure once per run, with its reason and the waiting records.

@@ -6,6 +6,9 @@
 #include <QTimer>
 #include <array>
 
+#include "closing_saving.h"
+#include "screen_recorder.h"
+
 namespace tensiq::app {
 
 TensiqApp::TensiqApp() {
@@ -32,42 +35,15 @@ bool TensiqApp::eventFilter(QObject* watched, QEvent* event) {
 }
 
 journal::Recorder& TensiqApp::run_journal() {
-    if (journal_) {
-        return *journal_;
+    if (!journal_) {
+        journal_ = journal::open_screen_recorder(
+            *this, [this](const journal::Saving& saving) { take_saving(saving); });
     }
-    journal_ = std::make_unique<journal::Recorder>(
-        journal::load_config(), [this](const journal::Saving& saving) {
-            // From the writer's thread to the screen's.
-            QMetaObject::invokeMethod(
-                this, [this, saving] { take_saving(saving); }, Qt::QueuedConnection);
-        });
-    take_saving(journal_->saving());
     return *journal_;
 }
 
 void TensiqApp::take_saving(const journal::Saving& saving) {
-    // The closing text says "saved" once the run's end is stored; what follows it
-    // (steps after the solution) does not take that back unless it fails.
-    Saving shown{SavingState::off, "", saving.notice};
-    switch (saving.state) {
-        case journal::SavingState::off:
-            break;
-        case journal::SavingState::failed:
-            shown.state = SavingState::failed;
-            shown.reason = saving.reason;
-            break;
-        case journal::SavingState::saved:
-        case journal::SavingState::kept:
-        case journal::SavingState::saving:
-            if (!saving.end_stored) {
-                shown.state = SavingState::saving;
-            } else {
-                shown.state = saving.state == journal::SavingState::kept ? SavingState::kept
-                                                                         : SavingState::saved;
-            }
-            break;
-    }
-    run_.set_saving(shown);
+    run_.set_saving(journal::told_as<Saving>(journal::told_saving(saving)));
     if (exercise_) exercise_->render(run_.exercise_screen(), run_.scheme(), true);
     if (confirm_) confirm_->set_journal_note(host::qt_text(journal::exit_note(saving.unsaved)));
 }

@@ -1,5 +1,5 @@
-// The closing text tells what the journal reports, and says "saved" only once
-// the run's end is stored.
+// The closing text tells each saving state, with the journal's notice below it.
+// Which state a journal's report is told as is the journal's own rule.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,42 +21,34 @@ const std::string kNotice =
     "Файл журнала был повреждён и отложен (/home/a/journal.sqlite.damaged-20261230T150000Z), "
     "начат новый журнал.";
 
-struct ReportCase {
+struct StateCase {
     const char* name;
-    SavingState journal;  // the journal's own state
-    bool end_stored;
-    std::string notice;
+    Saving told;
     std::string expected;
 };
 
-TEST(ClosingText, FollowsTheJournalsReport) {
-    const ReportCase cases[] = {
-        {"journal off", SavingState::off, false, "", "Задача решена."},
+TEST(ClosingText, TellsEachSavingState) {
+    const std::string reason = "на диске нет места";
+    const StateCase cases[] = {
+        {"journal off", {SavingState::off, ""}, "Задача решена."},
         // Nothing is said of a journal that is off, not even its notice.
-        {"journal off, a notice", SavingState::off, true, kNotice, "Задача решена."},
-        {"on its way", SavingState::saving, false, "", kOnItsWay},
-        // The steps so far are stored, the end is not yet: the record is not whole.
-        {"saved without the end", SavingState::saved, false, "", kOnItsWay},
-        {"saved with the end", SavingState::saved, true, "", kSaved},
-        {"kept without the end", SavingState::kept, false, "", kOnItsWay},
-        {"kept with the end", SavingState::kept, true, "", kKept},
-        // A failure is told whether or not the end is stored: something waits.
-        {"failed before the end", SavingState::failed, false, "", kNotSaved},
-        {"failed after the end", SavingState::failed, true, "", kNotSaved},
-        {"saved, a damaged journal", SavingState::saved, true, kNotice, kSaved + "\n" + kNotice},
-        {"kept, a damaged journal", SavingState::kept, true, kNotice, kKept + "\n" + kNotice},
-        {"on its way, a damaged journal", SavingState::saving, false, kNotice,
+        {"journal off, a notice", {SavingState::off, "", kNotice}, "Задача решена."},
+        {"on its way", {SavingState::saving, ""}, kOnItsWay},
+        {"saved", {SavingState::saved, ""}, kSaved},
+        {"kept", {SavingState::kept, ""}, kKept},
+        {"failed", {SavingState::failed, reason}, kNotSaved},
+        {"saved, a damaged journal", {SavingState::saved, "", kNotice}, kSaved + "\n" + kNotice},
+        {"kept, a damaged journal", {SavingState::kept, "", kNotice}, kKept + "\n" + kNotice},
+        {"on its way, a damaged journal",
+         {SavingState::saving, "", kNotice},
          kOnItsWay + "\n" + kNotice},
-        {"failed, a damaged journal", SavingState::failed, false, kNotice,
+        {"failed, a damaged journal",
+         {SavingState::failed, reason, kNotice},
          kNotSaved + "\n" + kNotice},
     };
-    for (const ReportCase& c : cases) {
+    for (const StateCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const Saving told = told_saving(c.journal, c.end_stored, "на диске нет места", c.notice);
-        EXPECT_EQ(closing_text(told), c.expected);
-        // The reason goes only with a failure, the notice always.
-        EXPECT_EQ(told.reason.empty(), told.state != SavingState::failed);
-        EXPECT_EQ(told.notice, c.notice);
+        EXPECT_EQ(closing_text(c.told), c.expected);
     }
 }
 
