@@ -273,18 +273,24 @@ Verification verify_buckra(const RunDetails& details) {
                                                   " нет профиля " + quoted(choice));
             }
         }
+        // Only changed rows are typed again: "Ok" runs a formula in the state of its
+        // moment, which a later choice of profiles may not share.
         for (int r : {1, 2, 3, 4, 0}) {
             const std::string& formula = (*formulas)[static_cast<std::size_t>(r)];
+            const auto& row = exercise.form().rows[static_cast<std::size_t>(r)];
+            if (r != 0 && buckra::formula_part(row) == formula) continue;
             if (!enter_formula(exercise, r, formula)) {
-                return failed_at(step.number,
-                                 "формула " + quoted(names[static_cast<std::size_t>(r)] + formula) +
-                                     " не принимается: ошибка в синтаксисе");
+                return failed_at(
+                    step.number,
+                    "формулу " + quoted(names[static_cast<std::size_t>(r)] + formula) +
+                        " кнопка Ok не принимает: " + quoted(buckra::kFormulaSyntaxError));
             }
         }
         if (exercise.complete_recalculations() != before + 1) {
             return failed_at(step.number, "набор профилей и формул не полон");
         }
-        while (exercise.complete_recalculations() < subject->recalculation) exercise.recalculate();
+        // An angle's size was chosen: the same set was checked once more at once.
+        for (int extra = 1; extra < more; ++extra) exercise.recalculate();
 
         const std::string chosen = buckra::step_subject(exercise);
         if (step.subject != chosen) {

@@ -233,6 +233,10 @@ TEST_F(VerifyBuckra, ForgeriesAreCaughtAtTheStepThatFails) {
     RunDetails huge_count = genuine;
     huge_count.steps[0].subject.replace(0, huge_count.steps[0].subject.find(';'),
                                         "пересчёт 99999999999");
+    RunDetails refused_formula = genuine;  // no "Ok" takes it, so no set could hold it
+    const std::string c1 = "C1=h(1)/2";
+    refused_formula.steps[1].input.replace(refused_formula.steps[1].input.find(c1), c1.size(),
+                                           "C1=h(1)/");
     const std::vector<Case> cases = {
         {"a changed result line", changed_result, 3, "а формулы дают"},
         {"a within end without its steps", bare_within, 0, "«within: отклонение"},
@@ -242,6 +246,7 @@ TEST_F(VerifyBuckra, ForgeriesAreCaughtAtTheStepThatFails) {
         {"task values the program never draws", undrawable, 0, "не выдаёт"},
         {"a profile the tables do not hold", unknown_profile, 1, "нет профиля"},
         {"a recalculation number beyond any count", huge_count, 1, "не похож"},
+        {"a formula that Ok refuses", refused_formula, 2, "не принимает"},
     };
     for (const Case& c : cases) {
         const Verification verification = verify_run(c.run);
