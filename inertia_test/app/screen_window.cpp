@@ -34,30 +34,6 @@ ScreenWindow::ScreenWindow(screen::Screen& screen, screen::KeyQueue& keys, QWidg
 ScreenWindow::~ScreenWindow() {
     // From here on no notice reaches this window; calls already queued die with it.
     screen_.set_change_listener({});
-    finish_preparing(false);
-}
-
-void ScreenWindow::prepare_first_picture() {
-    finish_preparing(false);
-    // The window's own scaling only: under a desktop's scale the paint maps further.
-    if (devicePixelRatioF() != 1.0) return;
-    prepared_for_ = size();
-    const QRect area = picture_area(prepared_for_);
-    if (area.isEmpty()) return;
-    preparing_ = std::thread([this, source = image_, area] {
-        QImage picture(area.size(), QImage::Format_RGB32);
-        QPainter painter(&picture);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        painter.drawImage(QRectF(QPointF(0, 0), QSizeF(area.size())), source,
-                          QRectF(source.rect()));
-        painter.end();
-        prepared_ = std::move(picture);
-    });
-}
-
-void ScreenWindow::finish_preparing(bool still_valid) {
-    if (preparing_.joinable()) preparing_.join();
-    if (!still_valid) prepared_ = QImage();
 }
 
 QRect ScreenWindow::picture_area(QSize window) {
@@ -102,7 +78,6 @@ void ScreenWindow::note_change(const screen::PixelRect& changed) {
 }
 
 void ScreenWindow::take_changes() {
-    finish_preparing(false);
     screen::PixelRect r;
     {
         std::lock_guard lock(noted_mutex_);
@@ -138,13 +113,6 @@ void ScreenWindow::paintEvent(QPaintEvent* event) {
     const double sy = double(area.height()) / screen::kHeight;
     const QRect exposed = event->rect().intersected(area);
     if (exposed.isEmpty()) return;
-    finish_preparing(prepared_for_ == size() && devicePixelRatioF() == 1.0);
-    if (!prepared_.isNull()) {
-        // The same pixels as scaling here, shifted by the area's whole-pixel origin.
-        painter.drawImage(exposed.topLeft(), prepared_, exposed.translated(-area.topLeft()));
-        prepared_ = QImage();
-        return;
-    }
     const int x1 = std::max(0, int(std::floor((exposed.left() - area.x()) / sx)) - 1);
     const int y1 = std::max(0, int(std::floor((exposed.top() - area.y()) / sy)) - 1);
     const int x2 =

@@ -3,7 +3,6 @@
 #include <QImage>
 #include <QWidget>
 #include <mutex>
-#include <thread>
 
 #include "key_mapping.h"
 #include "screen.h"
@@ -28,11 +27,6 @@ class ScreenWindow : public QWidget {
     QRectF widget_area(const QRectF& pixels) const;
     // The screen as the window last took it over, in true colour.
     const QImage& picture() const { return image_; }
-    // Scales the screen to the window's present size on a thread of its own, for the first
-    // paint: that comes only once the window system has mapped the window, and the scaling
-    // (most of a first paint's work) is then done already. A change taken over before the
-    // paint, or another size, drops it.
-    void prepare_first_picture();
 
   signals:
     // The screen pixels just taken over and scheduled for repainting.
@@ -49,18 +43,12 @@ class ScreenWindow : public QWidget {
     void note_change(const screen::PixelRect& changed);
     // The window's thread: copies the noted pixels and repaints their area.
     void take_changes();
-    // Waits for the prepared picture; it is kept only while it shows the screen as it is.
-    void finish_preparing(bool still_valid);
 
     screen::Screen& screen_;
     screen::KeyQueue& keys_;
     ScanCodeOrigin origin_;
     screen::Frame frame_{};
     QImage image_;  // frame_ in true colour
-
-    std::thread preparing_;
-    QImage prepared_;  // image_ scaled to the picture area of prepared_for_, by preparing_
-    QSize prepared_for_;
 
     std::mutex noted_mutex_;
     bool noted_any_ = false;

@@ -31,7 +31,6 @@ int run_in_window(QApplication& application, const RunObserver& observer) {
     {
         ScreenWindow window(screen, keys);
         host::show_full_screen(&window);
-        window.prepare_first_picture();  // while the window system maps the window
         if (observer) observer(window, screen, keys);
         status = QApplication::exec();
     }

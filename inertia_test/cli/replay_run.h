@@ -23,7 +23,9 @@ struct Replay {
 
 inline constexpr std::string_view kEndMark = "end";
 
-// Runs the whole test headless: the time of day is the seed, the keys are the script's.
-Replay run_replay(double seed, std::vector<ScriptStep> steps);
+// Runs the whole test headless: the time of day is the seed, the keys are the script's. The
+// observer, if any, hears the run as the results journal does.
+Replay run_replay(double seed, std::vector<ScriptStep> steps,
+                  inermo::TestObserver* observer = nullptr);
 
 }  // namespace inermo::cli

@@ -238,11 +238,33 @@ struct SubStepTry {
     float value = 0;
 };
 
-SubStepTry type_formula(TestRun& run, const std::string& last_typed, AnswerLabel prompt) {
+// Which sub-step a formula answers, as the observer hears it.
+struct SubStep {
+    int task = 0;
+    AnswerLabel prompt;
+    std::string_view value_name;  // what the verdict names the value: "Yцт=", "h="
+    std::string part;             // Attempt::part
+};
+
+// Tells the observer how a try was judged; an evaluator error was heard by type_formula.
+void hear_verdict(TestRun& run, const SubStep& step, const SubStepTry& attempt, bool right) {
+    if (!run.observer) return;
+    run.observer->attempt_judged({step.task, std::string(step.prompt), attempt.typed,
+                                  std::string(step.value_name) +
+                                      screen::print_number_text(attempt.value) +
+                                      std::string(right ? kRight : kWrong),
+                                  step.part});
+}
+
+SubStepTry type_formula(TestRun& run, const std::string& last_typed, const SubStep& step) {
     SubStepTry attempt;
-    attempt.typed = edit_line(run.screen, run.keys, last_typed, prompt, 20, 7);
+    attempt.typed = edit_line(run.screen, run.keys, last_typed, step.prompt, 20, 7);
     const Evaluation result = evaluate(substitute_letters(attempt.typed, run.table));
     if (!result.ok()) {
+        if (run.observer) {
+            run.observer->attempt_judged({step.task, std::string(step.prompt), attempt.typed,
+                                          "Ошибка: " + result.error, step.part});
+        }
         print_at(run.screen, 18, 6, result.error);
         run.screen.println(kTryAgain);
         run.screen.wait_for_space();
@@ -275,6 +297,7 @@ void draw_central_axis(screen::Screen& screen, const ComplexFigure& figure, floa
 bool run_centroid_step(TestRun& run, const ComplexFigure& figure, float g) {
     screen::Screen& screen = run.screen;
     const AnswerLabel prompt = about_y(figure) ? kLabelZc : kLabelYc;
+    const SubStep step{figure.task, prompt, prompt, ""};
     std::string last_typed;
     for (int tries_left = 6;;) {
         tries_left -= 1;
@@ -288,9 +311,12 @@ bool run_centroid_step(TestRun& run, const ComplexFigure& figure, float g) {
             screen.reset_view();
             return false;
         }
-        const SubStepTry attempt = type_formula(run, last_typed, prompt);
+        const SubStepTry attempt = type_formula(run, last_typed, step);
         // An evaluator error is a wrong try.
-        if (attempt.evaluated && is_accepted(attempt.value, g, Comparison::kRelative)) {
+        const bool right =
+            attempt.evaluated && is_accepted(attempt.value, g, Comparison::kRelative);
+        if (attempt.evaluated) hear_verdict(run, step, attempt, right);
+        if (right) {
             print_at(screen, 18, 6, kRight);
             print_at(screen, 23, 6, kContinue);
             draw_central_axis(screen, figure, g);
@@ -333,13 +359,18 @@ void run_distance_step(TestRun& run, const ComplexFigure& figure,
         } else {
             print_at(screen, 11, 14, y_axis ? kSidesAboutY[k] : kSides[k]);
         }
+        constexpr std::array<std::string_view, 3> kSlots = {"h=", "i=", "j="};
+        const std::string_view side = y_axis ? kSidesAboutY[k] : kSides[k];
+        const SubStep step{figure.task, kLabelFormula, kSlots[k],
+                           "расстояние " + std::string(kSlots[k].substr(0, 1)) + " до стороны " +
+                               std::string(side)};
         std::string last_typed;
         for (;;) {
-            const SubStepTry attempt = type_formula(run, last_typed, kLabelFormula);
-            if (attempt.evaluated &&
-                is_accepted(attempt.value, sought[k], Comparison::kRelativeMagnitude)) {
-                break;
-            }
+            const SubStepTry attempt = type_formula(run, last_typed, step);
+            const bool right = attempt.evaluated && is_accepted(attempt.value, sought[k],
+                                                                Comparison::kRelativeMagnitude);
+            if (attempt.evaluated) hear_verdict(run, step, attempt, right);
+            if (right) break;
             print_at(screen, 18, 6, kWrong);
             print_at(screen, 23, 6, kContinue);
             screen.wait_for_space();

@@ -1,12 +1,50 @@
 #include "run_record.h"
 
 #include <array>
+#include <charconv>
+#include <cmath>
 
 #include "number_form.h"
 #include "task_setup.h"
 #include "task_table.h"
 
 namespace inermo {
+
+std::string attempt_subject(const Attempt& attempt) {
+    return "Задание " + std::to_string(attempt.task) + ", " +
+           (attempt.part.empty() ? attempt.label : attempt.part);
+}
+
+namespace {
+constexpr std::string_view kSeedWord = "seed=";
+constexpr std::string_view kEveryAttemptWord = "attempts=all";
+}  // namespace
+
+std::string replay_text(float seed) {
+    char digits[32];
+    const auto written = std::to_chars(digits, digits + sizeof digits, seed);
+    return std::string(kSeedWord) + std::string(digits, written.ptr) + " " +
+           std::string(kEveryAttemptWord);
+}
+
+ReplayInfo read_replay_text(std::string_view text) {
+    ReplayInfo info;
+    while (!text.empty()) {
+        const std::size_t blank = text.find(' ');
+        const std::string_view word = text.substr(0, blank);
+        text = blank == std::string_view::npos ? std::string_view() : text.substr(blank + 1);
+        if (word == kEveryAttemptWord) {
+            info.every_attempt = true;
+        } else if (word.starts_with(kSeedWord)) {
+            float seed = 0;
+            const char* first = word.data() + kSeedWord.size();
+            const char* last = word.data() + word.size();
+            const auto [end, error] = std::from_chars(first, last, seed);
+            if (error == std::errc() && end == last && std::isfinite(seed)) info.seed = seed;
+        }
+    }
+    return info;
+}
 
 std::string report_counters_text(const ScoreBoard& scores) {
     const auto percent = [](float counter, float tasks) {

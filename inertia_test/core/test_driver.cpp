@@ -45,7 +45,7 @@ void run_attempts(TestRun& run, int task, const TaskSetup& setup) {
         const Evaluation result = evaluate(substitute_letters(answer, run.table));
         const auto heard = [&](std::string verdict) {
             if (run.observer)
-                run.observer->attempt_judged({task, std::string(setup.label), answer, verdict});
+                run.observer->attempt_judged({task, std::string(setup.label), answer, verdict, ""});
         };
         screen.locate(22, 7);
         if (!result.ok()) {

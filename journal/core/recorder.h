@@ -55,7 +55,8 @@ struct RunInfo {
     std::string surname;  // as typed; empty: the login name stands for it (inermo asks none)
     std::string variant;  // the scheme or variant, as a teacher reads it
     // What re-judging needs beyond the surname and the steps, as "key=value"
-    // words ("seed=1234567" for inermo, "P=900 L=4 mu=2" for buckra's drawn task);
+    // words ("seed=40000.25 attempts=all" for inermo: its seed, and that every
+    // judged formula is a step; "P=900 L=4 mu=2" for buckra's drawn task);
     // empty for most programs.
     std::string replay;
 };

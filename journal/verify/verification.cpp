@@ -9,6 +9,7 @@
 #include "rejudge_ellipsa.h"
 #include "rejudge_epyura.h"
 #include "rejudge_progib.h"
+#include "verify_inermo.h"
 #include "verify_tensiq.h"
 
 namespace journal {
@@ -61,6 +62,7 @@ Verification verify_run(const RunDetails& run) {
     const std::string& program = run.summary.start.program;
     if (program == "tensiq") return verify_tensiq(run);
     if (program == "buckra") return verify_buckra(run);
+    if (program == "inermo") return verify_inermo(run);
     static const std::map<std::string, Rejudge, std::less<>> kQuestionPrograms = {
         {"ellipsa", rejudge_ellipsa}, {"epyura", rejudge_epyura}, {"progib", rejudge_progib}};
     if (const auto found = kQuestionPrograms.find(program); found != kQuestionPrograms.end()) {

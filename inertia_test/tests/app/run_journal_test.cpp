@@ -1,12 +1,11 @@
 // A headless run of the test leaves its record in the results journal.
-#include "journal_observer.h"
-
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <cstdlib>
 #include <filesystem>
 
+#include "journal_observer.h"
 #include "key_script.h"
 #include "reading.h"
 #include "run_record.h"
@@ -69,6 +68,29 @@ TEST(RunRecord, TheReportsCountersAsTheReportRoundsThem) {
     EXPECT_EQ(inermo::outcome_word(finished), "finished");
     EXPECT_EQ(inermo::outcome_detail(finished), inermo::report_counters_text(scores));
     EXPECT_EQ(inermo::outcome_detail(inermo::RunResult{}), "оставлен до начала теста");
+}
+
+TEST(RunRecord, TheReplayTextReadsBackItsSeedAndWhetherEveryAttemptIsRecorded) {
+    const float seed = 40000.123F;
+    const ReplayInfo written = read_replay_text(replay_text(seed));
+    ASSERT_TRUE(written.seed);
+    EXPECT_EQ(*written.seed, seed);  // the very float, not a rounded one
+    EXPECT_TRUE(written.every_attempt);
+    struct Case {
+        const char* text;
+        bool has_seed;
+        bool every_attempt;
+    };
+    for (const Case& c : std::vector<Case>{{"seed=1.5", true, false},
+                                           {"attempts=all seed=1.5", true, true},
+                                           {"seed=1.5x attempts=all", false, true},
+                                           {"seed=inf", false, false},
+                                           {"seed=", false, false},
+                                           {"", false, false}}) {
+        const ReplayInfo info = read_replay_text(c.text);
+        EXPECT_EQ(info.seed.has_value(), c.has_seed) << c.text;
+        EXPECT_EQ(info.every_attempt, c.every_attempt) << c.text;
+    }
 }
 
 }  // namespace

@@ -29,9 +29,6 @@ class ScreenWindowTest : public QObject {
     void keeps_four_to_three_data();
     void keeps_four_to_three();
     void scales_without_smoothing();
-    void prepared_first_picture_is_the_scaled_screen_data();
-    void prepared_first_picture_is_the_scaled_screen();
-    void change_before_the_first_paint_drops_the_prepared_picture();
     void forwards_key_presses();
     void test_ends_on_esc_and_window_close();
     void repaints_only_what_the_screen_changed();
@@ -133,62 +130,6 @@ void ScreenWindowTest::scales_without_smoothing() {
     QCOMPARE(shot.pixel(500, 590) & 0xFFFFFFU, 0x0000AAU);  // bottom band of the screen
     QCOMPARE(shot.pixel(100, 10) & 0xFFFFFFU, 0xFFFFFFU);   // screen column 0
     QCOMPARE(shot.pixel(102, 10) & 0xFFFFFFU, 0x000000U);   // screen column 1
-}
-
-namespace {
-
-// Lines of every slope and single-pixel columns: a sampling that differs by one screen pixel
-// anywhere shows.
-void draw_sampling_pattern(inermo::screen::Screen& screen) {
-    for (int x = 0; x < inermo::screen::kWidth; x += 3) {
-        screen.line({double(x), 0}, {double(x), 120}, inermo::screen::kWhite);
-    }
-    for (int i = 0; i < 16; ++i) {
-        screen.line({0, 130.0 + i}, {639, 479.0 - 7 * i}, std::uint8_t(i));
-    }
-}
-
-}  // namespace
-
-void ScreenWindowTest::prepared_first_picture_is_the_scaled_screen_data() {
-    QTest::addColumn<QSize>("window");
-    QTest::newRow("5:4, twice the screen") << QSize(1280, 1024);
-    QTest::newRow("16:9, 2.25 times") << QSize(1920, 1080);
-    QTest::newRow("1.25 times with bars") << QSize(1000, 600);
-}
-
-// The first paint from the picture scaled ahead shows the very pixels of scaling at paint.
-void ScreenWindowTest::prepared_first_picture_is_the_scaled_screen() {
-    QFETCH(QSize, window);
-    inermo::screen::KeyQueue keys;
-    const inermo::screen::FixedClock clock(0);
-    inermo::screen::Screen screen(keys, clock);
-    draw_sampling_pattern(screen);
-    ScreenWindow direct(screen, keys);
-    direct.resize(window);
-    const QImage expected = direct.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    ScreenWindow prepared(screen, keys);
-    prepared.resize(window);
-    prepared.prepare_first_picture();
-    const QImage shot = prepared.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(shot.size(), window);
-    QVERIFY(shot == expected);
-}
-
-void ScreenWindowTest::change_before_the_first_paint_drops_the_prepared_picture() {
-    inermo::screen::KeyQueue keys;
-    const inermo::screen::FixedClock clock(0);
-    inermo::screen::Screen screen(keys, clock);
-    ScreenWindow window(screen, keys);
-    window.resize(1280, 1024);
-    window.prepare_first_picture();
-    QSignalSpy taken(&window, &ScreenWindow::screen_changed);
-    screen.filled_box({0, 0}, {639, 479}, inermo::screen::kYellow);
-    QTRY_COMPARE(taken.count(), 1);
-    const QImage shot = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(shot.pixel(640, 512) & 0xFFFFFFU, 0xFFFF55U);
-    // The scaled-ahead picture is gone, not shown at a later paint either.
-    QVERIFY(window.grab().toImage().convertToFormat(QImage::Format_RGB32) == shot);
 }
 
 void ScreenWindowTest::forwards_key_presses() {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -198,8 +200,12 @@ TEST(PagePicture, ShowsAnInterlacedPagePassByPassAsItsRowsCome) {
     std::vector<Seen> seen;
     const PagePicture* watched = nullptr;
     std::mutex seen_mutex;
+    std::condition_variable watched_set;
+    // The decoder may report before open() has returned: the first report waits
+    // for the page to be known, so that no report of the first pass is missed.
     auto result = PagePicture::open(file, [&] {
-        const std::lock_guard lock(seen_mutex);
+        std::unique_lock lock(seen_mutex);
+        watched_set.wait_for(lock, std::chrono::seconds(10), [&] { return watched != nullptr; });
         if (watched)
             seen.push_back({watched->rows_ready(), watched->rows_final(), watched->state()});
     });
@@ -209,6 +215,7 @@ TEST(PagePicture, ShowsAnInterlacedPagePassByPassAsItsRowsCome) {
         const std::lock_guard lock(seen_mutex);
         watched = page.get();
     }
+    watched_set.notify_all();
     // The first paint waits for the rows in view only: the first pass brings them.
     page->wait_for_rows(500);
     for (int y = 0; y < page->rows_ready(); y += 97)
