@@ -3,6 +3,7 @@
 // that do not give their result are caught at the step that fails.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -184,6 +185,24 @@ TEST_F(VerifyBuckra, GenuineRunsAreConfirmed) {
     ASSERT_EQ(angles.steps.size(), 10u);
     EXPECT_EQ(angles.steps[6].subject.rfind("пересчёт 8; ", 0), 0u);  // 6, then two at once
     EXPECT_EQ(verify_run(angles), (Verification{VerificationStatus::confirmed, 0, ""}));
+
+    // A formula that the next profile cannot compute: "Ok" took it under the one before,
+    // so re-judging does not type it again under the new one.
+    const RunDetails uncomputable = record([](Recorder& recorder) {
+        RecordedRun run(recorder, kTwoIBeams, 5);
+        std::vector<std::string> formulas = kIBeamFormulas;
+        formulas[0] = "h(0)/2+0/(h(0)-20)";
+        run.enter_formulas(formulas);
+        const auto& items = run.exercise().form().groups[0].combo1.items;
+        const int twenty =
+            static_cast<int>(std::find(items.begin(), items.end(), "20") - items.begin());
+        run.event([twenty](buckra::ColumnExercise& e) { e.choose_profile(0, twenty); });
+        run.event([](buckra::ColumnExercise& e) { e.choose_profile(1, 4); });
+        run.end();
+    });
+    ASSERT_EQ(uncomputable.steps.size(), 3u);
+    EXPECT_EQ(uncomputable.steps[1].result.rfind("Ошибка;", 0), 0u) << uncomputable.steps[1].result;
+    EXPECT_EQ(verify_run(uncomputable), (Verification{VerificationStatus::confirmed, 0, ""}));
 
     const RunDetails strips = record([](Recorder& recorder) {
         RecordedRun run(recorder, kTwoStrips, 99);
