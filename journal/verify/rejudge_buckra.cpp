@@ -193,6 +193,28 @@ bool enter_formula(buckra::ColumnExercise& exercise, int row, const std::string&
     return !exercise.edit_open();
 }
 
+// The row that completes the set: one the step changed (its "Ok" came in this
+// state), else the first whose formula the step's profiles let compute, tried on
+// a scratch run so that the replay's state is left alone; "Ok" refuses a formula
+// that cannot be computed.
+template <typename Scratch>
+int last_row(const buckra::ColumnExercise& exercise, const StepSubject& subject,
+             const std::array<std::string, buckra::kFormulaRows>& formulas,
+             const Scratch& make_scratch) {
+    for (int r = 0; r < buckra::kFormulaRows; ++r) {
+        const auto index = static_cast<std::size_t>(r);
+        if (buckra::formula_part(exercise.form().rows[index]) != formulas[index]) return r;
+    }
+    buckra::ColumnExercise scratch = make_scratch();
+    for (int group = 0; group < 2; ++group) {
+        choose(scratch, group, subject.choices[static_cast<std::size_t>(group)]);
+    }
+    for (int r = 0; r < buckra::kFormulaRows; ++r) {
+        if (scratch.evaluate(formulas[static_cast<std::size_t>(r)]).ok()) return r;
+    }
+    return 0;
+}
+
 std::string quoted(const std::string& text) {
     return "«" + text + "»";
 }
@@ -223,13 +245,12 @@ Verification verify_buckra(const RunDetails& details) {
         return failed_at(0, "таких значений задачи buckra не выдаёт: " + quoted(start.replay));
     // Read once: the group report judges a term's runs at a time.
     static const auto course = buckra_course_data();
-    auto data = course;
-    if (auto* error = std::get_if<buckra::DataError>(&data)) {
+    if (const auto* error = std::get_if<buckra::DataError>(&course)) {
         return {VerificationStatus::not_checked, 0,
                 "данные задания не читаются: " + error->message()};
     }
-    buckra::ColumnExercise exercise(std::get<buckra::CourseData>(std::move(data)),
-                                    source_of(*draws), buckra::ScreenSize{15360, 11520});
+    buckra::ColumnExercise exercise(std::get<buckra::CourseData>(course), source_of(*draws),
+                                    buckra::ScreenSize{15360, 11520});
     exercise.set_surname(start.surname);
     exercise.confirm_surname();
     if (!exercise.task_shown()) {
@@ -262,8 +283,16 @@ Verification verify_buckra(const RunDetails& details) {
         const auto formulas = read_formulas(step.input, names);
         if (!formulas)
             return failed_at(step.number, "формулы записаны не по строкам C, C1, F, I1, I2");
-        // The first row is set last, so that only the complete set is recalculated.
-        if (!enter_formula(exercise, 0, "")) {
+        // One row is emptied first and typed last, so that only the complete set is
+        // recalculated.
+        const int last = last_row(exercise, *subject, *formulas, [&] {
+            buckra::ColumnExercise scratch(std::get<buckra::CourseData>(course), source_of(*draws),
+                                           buckra::ScreenSize{15360, 11520});
+            scratch.set_surname(start.surname);
+            scratch.confirm_surname();
+            return scratch;
+        });
+        if (!enter_formula(exercise, last, "")) {
             return failed_at(step.number, "повтор не может начать набор заново");
         }
         for (int group = 0; group < 2; ++group) {
@@ -273,18 +302,29 @@ Verification verify_buckra(const RunDetails& details) {
                                                   " нет профиля " + quoted(choice));
             }
         }
-        for (int r : {1, 2, 3, 4, 0}) {
+        // Only changed rows are typed again: "Ok" runs a formula in the state of its
+        // moment, which a later choice of profiles may not share.
+        std::vector<int> order;
+        for (int r = 0; r < buckra::kFormulaRows; ++r) {
+            if (r != last) order.push_back(r);
+        }
+        order.push_back(last);
+        for (int r : order) {
             const std::string& formula = (*formulas)[static_cast<std::size_t>(r)];
+            const auto& row = exercise.form().rows[static_cast<std::size_t>(r)];
+            if (r != last && buckra::formula_part(row) == formula) continue;
             if (!enter_formula(exercise, r, formula)) {
-                return failed_at(step.number,
-                                 "формула " + quoted(names[static_cast<std::size_t>(r)] + formula) +
-                                     " не принимается: ошибка в синтаксисе");
+                return failed_at(
+                    step.number,
+                    "формулу " + quoted(names[static_cast<std::size_t>(r)] + formula) +
+                        " кнопка Ok не принимает: " + quoted(buckra::kFormulaSyntaxError));
             }
         }
         if (exercise.complete_recalculations() != before + 1) {
             return failed_at(step.number, "набор профилей и формул не полон");
         }
-        while (exercise.complete_recalculations() < subject->recalculation) exercise.recalculate();
+        // An angle's size was chosen: the same set was checked once more at once.
+        for (int extra = 1; extra < more; ++extra) exercise.recalculate();
 
         const std::string chosen = buckra::step_subject(exercise);
         if (step.subject != chosen) {

@@ -3,6 +3,7 @@
 // that do not give their result are caught at the step that fails.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -185,6 +186,24 @@ TEST_F(VerifyBuckra, GenuineRunsAreConfirmed) {
     EXPECT_EQ(angles.steps[6].subject.rfind("пересчёт 8; ", 0), 0u);  // 6, then two at once
     EXPECT_EQ(verify_run(angles), (Verification{VerificationStatus::confirmed, 0, ""}));
 
+    // A formula that the next profile cannot compute: "Ok" took it under the one before,
+    // so re-judging does not type it again under the new one.
+    const RunDetails uncomputable = record([](Recorder& recorder) {
+        RecordedRun run(recorder, kTwoIBeams, 5);
+        std::vector<std::string> formulas = kIBeamFormulas;
+        formulas[0] = "h(0)/2+0/(h(0)-20)";
+        run.enter_formulas(formulas);
+        const auto& items = run.exercise().form().groups[0].combo1.items;
+        const int twenty =
+            static_cast<int>(std::find(items.begin(), items.end(), "20") - items.begin());
+        run.event([twenty](buckra::ColumnExercise& e) { e.choose_profile(0, twenty); });
+        run.event([](buckra::ColumnExercise& e) { e.choose_profile(1, 4); });
+        run.end();
+    });
+    ASSERT_EQ(uncomputable.steps.size(), 3u);
+    EXPECT_EQ(uncomputable.steps[1].result.rfind("Ошибка;", 0), 0u) << uncomputable.steps[1].result;
+    EXPECT_EQ(verify_run(uncomputable), (Verification{VerificationStatus::confirmed, 0, ""}));
+
     const RunDetails strips = record([](Recorder& recorder) {
         RecordedRun run(recorder, kTwoStrips, 99);
         for (const char* typed : {"1", "12"}) {
@@ -233,6 +252,10 @@ TEST_F(VerifyBuckra, ForgeriesAreCaughtAtTheStepThatFails) {
     RunDetails huge_count = genuine;
     huge_count.steps[0].subject.replace(0, huge_count.steps[0].subject.find(';'),
                                         "пересчёт 99999999999");
+    RunDetails refused_formula = genuine;  // no "Ok" takes it, so no set could hold it
+    const std::string c1 = "C1=h(1)/2";
+    refused_formula.steps[1].input.replace(refused_formula.steps[1].input.find(c1), c1.size(),
+                                           "C1=h(1)/");
     const std::vector<Case> cases = {
         {"a changed result line", changed_result, 3, "а формулы дают"},
         {"a within end without its steps", bare_within, 0, "«within: отклонение"},
@@ -242,6 +265,7 @@ TEST_F(VerifyBuckra, ForgeriesAreCaughtAtTheStepThatFails) {
         {"task values the program never draws", undrawable, 0, "не выдаёт"},
         {"a profile the tables do not hold", unknown_profile, 1, "нет профиля"},
         {"a recalculation number beyond any count", huge_count, 1, "не похож"},
+        {"a formula that Ok refuses", refused_formula, 2, "не принимает"},
     };
     for (const Case& c : cases) {
         const Verification verification = verify_run(c.run);
