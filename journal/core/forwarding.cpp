@@ -60,10 +60,10 @@ QString text(const std::string& value) {
 // refuses by itself is kept in the local journal instead, so that it holds up nothing.
 std::optional<Failure> send_batch(Store& server, Store* keep, const std::vector<Entry>& batch,
                                   int& kept) {
-    auto failure = server.write_all(batch);
+    auto failure = server.write_all(batch, Origin::forwarded);
     if (!failure || failure->kind != FailureKind::refused) return failure;
     for (const Entry& entry : batch) {
-        failure = server.write(entry);
+        failure = server.write(entry, Origin::forwarded);
         if (!failure) continue;
         if (failure->kind != FailureKind::refused || keep == nullptr) return failure;
         if (auto kept_failure = keep->write(entry)) return kept_failure;

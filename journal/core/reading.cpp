@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVariant>
 
+#include "schema.h"
+
 namespace journal {
 
 namespace {
@@ -13,17 +15,21 @@ std::string value_text(const QSqlQuery& query, int column) {
     return query.value(column).toString().toStdString();
 }
 
-// The columns of the server's facts of table alias `t`; empties before schema 2.
+// The columns of the server's facts of table alias `t`, and the forwarded mark;
+// empties before the versions that have them.
 QString facts_columns(const Store& store, const char* alias) {
-    if (store.schema_version() < 2) return QStringLiteral("NULL, NULL, NULL");
     const QString a = QString::fromLatin1(alias);
+    const QString forwarded = store.schema_version() < kForwardedSchemaVersion
+                                  ? QStringLiteral("NULL")
+                                  : a + QStringLiteral(".forwarded");
+    if (store.schema_version() < 2) return QStringLiteral("NULL, NULL, NULL, ") + forwarded;
     return store.time_column((a + QStringLiteral(".arrived_at")).toLatin1().constData()) + ", " +
-           a + ".inserted_by, " + a + ".client_addr";
+           a + ".inserted_by, " + a + ".client_addr, " + forwarded;
 }
 
 ServerFacts facts_from(const QSqlQuery& query, int first) {
     return ServerFacts{value_text(query, first), value_text(query, first + 1),
-                       value_text(query, first + 2)};
+                       value_text(query, first + 2), query.value(first + 3).toBool()};
 }
 
 QString summary_query(const Store& store) {
@@ -48,7 +54,7 @@ RunSummary summary_from(const QSqlQuery& query) {
     }
     summary.steps = query.value(11).toInt();
     summary.start_facts = facts_from(query, 13);
-    summary.end_facts = facts_from(query, 16);
+    summary.end_facts = facts_from(query, 17);
     return summary;
 }
 

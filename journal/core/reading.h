@@ -25,6 +25,8 @@ struct ServerFacts {
     std::string arrived_at;   // UTC, as entries hold times
     std::string inserted_by;  // the database role (the login role of the connection)
     std::string client_addr;  // empty for a connection through the server's local socket
+    // The row came from a spool: the client's own word, which the server only keeps.
+    bool forwarded = false;
     bool known() const { return !arrived_at.empty(); }
     friend bool operator==(const ServerFacts&, const ServerFacts&) = default;
 };

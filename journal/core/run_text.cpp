@@ -71,7 +71,10 @@ std::string runs_table(const std::vector<RunSummary>& runs, const TrustRules& ru
                padded(std::to_string(run.steps), 5) + " " + padded(end.outcome, 8) + " " +
                visible_text(end.detail);
         const std::size_t flags = run_flags(run, rules).size();
-        if (flags > 0) out += "  [внимание: " + std::to_string(flags) + "]";
+        if (flags > 0) {
+            out += "  [внимание: " + std::to_string(flags) +
+                   (run.start_facts.forwarded ? "; переслан из очереди]" : "]");
+        }
         out += "\n";
     }
     return out;

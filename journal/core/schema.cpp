@@ -19,7 +19,7 @@ struct Migration {
 };
 
 // Each version's statements; a new version appends a migration, never edits one.
-const std::array<Migration, 3> kSqliteMigrations = {{
+const std::array<Migration, 4> kSqliteMigrations = {{
     {1,
      {
          "CREATE TABLE runs ("
@@ -72,6 +72,13 @@ const std::array<Migration, 3> kSqliteMigrations = {{
          " PRIMARY KEY (group_name, surname_key, given_key))",
          "CREATE INDEX runs_by_surname ON runs (surname, login)",
          "CREATE INDEX runs_by_program ON runs (program, started_at)",
+     }},
+    // Whether a row was forwarded from a spool; kept alike on every journal.
+    {4,
+     {
+         "ALTER TABLE runs ADD COLUMN forwarded INTEGER NOT NULL DEFAULT 0",
+         "ALTER TABLE steps ADD COLUMN forwarded INTEGER NOT NULL DEFAULT 0",
+         "ALTER TABLE run_ends ADD COLUMN forwarded INTEGER NOT NULL DEFAULT 0",
      }},
 }};
 

@@ -16,7 +16,11 @@ namespace journal {
 //      only the server fills (its trigger overrides whatever a client sends);
 //      the server bounds every text
 //   3  the teacher's class lists (roster), and the indexes the class statistics use
-inline constexpr int kSchemaVersion = 3;
+//   4  on every table `forwarded`: the row came from a spool, not as it happened
+//      (the client's word; the server only keeps a student from changing it later)
+inline constexpr int kSchemaVersion = 4;
+// The first version whose rows say whether they were forwarded.
+inline constexpr int kForwardedSchemaVersion = 4;
 // The first version with the class lists: an older journal, read as it is, has none.
 inline constexpr int kRosterSchemaVersion = 3;
 

@@ -418,15 +418,15 @@ QString Store::time_column(const char* column) const {
         .arg(QString::fromLatin1(column));
 }
 
-std::optional<Failure> Store::write(const Entry& entry) {
-    return write_all(std::span<const Entry>(&entry, 1));
+std::optional<Failure> Store::write(const Entry& entry, Origin origin) {
+    return write_all(std::span<const Entry>(&entry, 1), origin);
 }
 
-std::optional<Failure> Store::write_all(std::span<const Entry> entries) {
+std::optional<Failure> Store::write_all(std::span<const Entry> entries, Origin origin) {
     if (!open_) {
         if (auto failure = open()) return failure;
     }
-    auto failure = write_in_transaction(entries);
+    auto failure = write_in_transaction(entries, origin);
     // A server connection that failed once is made anew: it may have been cut.
     if (failure && dialect_ == Dialect::postgresql) close();
     // A full disk: the WAL gives back what it holds beyond the last commit, so
@@ -441,18 +441,23 @@ std::optional<Failure> Store::write_all(std::span<const Entry> entries) {
         close();
         if (auto moved = move_damaged_aside()) return moved;
         if (auto reopened = open()) return reopened;
-        failure = write_in_transaction(entries);
+        failure = write_in_transaction(entries, origin);
     }
     return failure;
 }
 
 namespace {
 
-void prepare_insert(QSqlQuery& query, const Entry& entry) {
+// A forwarded entry names its mark; a direct one leaves the column's default (false).
+void prepare_insert(QSqlQuery& query, const Entry& entry, Origin origin) {
+    const bool forwarded = origin == Origin::forwarded;
+    const QString mark_column = forwarded ? QStringLiteral(", forwarded") : QString();
+    const QString mark_value = forwarded ? QStringLiteral(", ?") : QString();
     if (const auto* start = std::get_if<RunStart>(&entry)) {
-        query.prepare(QStringLiteral(
-            "INSERT INTO runs (run_id, program, surname, variant, host, login, started_at, replay)"
-            " VALUES (?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT DO NOTHING"));
+        query.prepare(QStringLiteral("INSERT INTO runs (run_id, program, surname, variant, host,"
+                                     " login, started_at, replay%1)"
+                                     " VALUES (?, ?, ?, ?, ?, ?, ?, ?%2) ON CONFLICT DO NOTHING")
+                          .arg(mark_column, mark_value));
         for (const std::string* value :
              {&start->run_id, &start->program, &start->surname, &start->variant, &start->host,
               &start->login, &start->started_at, &start->replay}) {
@@ -460,8 +465,9 @@ void prepare_insert(QSqlQuery& query, const Entry& entry) {
         }
     } else if (const auto* step = std::get_if<Step>(&entry)) {
         query.prepare(
-            QStringLiteral("INSERT INTO steps (run_id, step_no, at, subject, input, result)"
-                           " VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT DO NOTHING"));
+            QStringLiteral("INSERT INTO steps (run_id, step_no, at, subject, input, result%1)"
+                           " VALUES (?, ?, ?, ?, ?, ?%2) ON CONFLICT DO NOTHING")
+                .arg(mark_column, mark_value));
         query.addBindValue(text(step->run_id));
         query.addBindValue(step->number);
         for (const std::string* value : {&step->at, &step->subject, &step->input, &step->result}) {
@@ -469,13 +475,14 @@ void prepare_insert(QSqlQuery& query, const Entry& entry) {
         }
     } else {
         const auto& end = std::get<RunEnd>(entry);
-        query.prepare(
-            QStringLiteral("INSERT INTO run_ends (run_id, ended_at, outcome, detail)"
-                           " VALUES (?, ?, ?, ?) ON CONFLICT DO NOTHING"));
+        query.prepare(QStringLiteral("INSERT INTO run_ends (run_id, ended_at, outcome, detail%1)"
+                                     " VALUES (?, ?, ?, ?%2) ON CONFLICT DO NOTHING")
+                          .arg(mark_column, mark_value));
         for (const std::string* value : {&end.run_id, &end.ended_at, &end.outcome, &end.detail}) {
             query.addBindValue(text(*value));
         }
     }
+    if (forwarded) query.addBindValue(true);
 }
 
 }  // namespace
@@ -485,7 +492,7 @@ std::optional<Failure> Store::write_in_transaction(std::span<const Entry> entrie
     if (!db.transaction()) return last_failure(db.lastError());
     QSqlQuery query(db);
     for (const Entry& entry : entries) {
-        prepare_insert(query, entry);
+        prepare_insert(query, entry, origin);
         if (!query.exec()) {
             const Failure failure = last_failure(query.lastError());
             db.rollback();

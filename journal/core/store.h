@@ -14,6 +14,10 @@ namespace journal {
 
 enum class Dialect { sqlite, postgresql };
 
+// How an entry reaches a journal: written as it happens, or forwarded later
+// from the spool, which the row then says (its `forwarded` column).
+enum class Origin { direct, forwarded };
+
 // A text as it is bound to a statement: never null (an empty text is stored as
 // empty), and without NUL characters, which the server's text type cannot hold:
 // each becomes U+FFFD, so that no typed text can block a record.
@@ -52,9 +56,10 @@ class Store {
 
     // One entry in one transaction; an entry already stored is not stored twice
     // (the run id and the step number are the key), which makes forwarding safe to repeat.
-    std::optional<Failure> write(const Entry& entry);
+    std::optional<Failure> write(const Entry& entry, Origin origin = Origin::direct);
     // Several entries in one transaction: all of them or none.
-    std::optional<Failure> write_all(std::span<const Entry> entries);
+    std::optional<Failure> write_all(std::span<const Entry> entries,
+                                     Origin origin = Origin::direct);
 
     Dialect dialect() const { return dialect_; }
     const std::string& target() const { return target_; }
@@ -70,7 +75,7 @@ class Store {
     std::optional<Failure> open_sqlite_once();
     std::optional<Failure> open_sqlite_read(const std::string& file);
     std::optional<Failure> open_server(bool reading);
-    std::optional<Failure> write_in_transaction(std::span<const Entry> entries);
+    std::optional<Failure> write_in_transaction(std::span<const Entry> entries, Origin origin);
     std::optional<Failure> move_damaged_aside();
 
     Dialect dialect_;

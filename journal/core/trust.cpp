@@ -34,8 +34,11 @@ std::string time_flag(const char* what, const std::string& claimed, const Server
     const long long minutes = claimed_time.secsTo(arrived) / 60;
     if (std::llabs(minutes) <= tolerance_minutes) return {};
     if (minutes > 0) {
+        // A forwarded row explains the wait; one sent at once does not.
         return std::string(what) + " пришло на сервер через " + duration_text(minutes) +
-               " после заявленного времени (переслано из очереди компьютера или время неверно)";
+               " после заявленного времени" +
+               (facts.forwarded ? "; переслан из очереди"
+                                : "; отправлено сразу, не из очереди (время компьютера неверно?)");
     }
     return std::string(what) + ": заявленное время на " + duration_text(-minutes) +
            " позже прихода на сервер";

@@ -109,16 +109,28 @@ BEGIN
         CREATE INDEX runs_by_program ON runs (program, started_at);
         UPDATE journal_schema SET version = 3;
     END IF;
+    IF current < 4 THEN
+        -- A row forwarded from a client's spool says so. It is the client's word,
+        -- set with the insert; the trigger below keeps anyone from changing it later.
+        ALTER TABLE runs ADD COLUMN forwarded boolean NOT NULL DEFAULT false;
+        ALTER TABLE steps ADD COLUMN forwarded boolean NOT NULL DEFAULT false;
+        ALTER TABLE run_ends ADD COLUMN forwarded boolean NOT NULL DEFAULT false;
+        UPDATE journal_schema SET version = 4;
+    END IF;
 END
 $$;
 
--- The server's facts override whatever an insert names for them.
+-- The server's facts override whatever an insert names for them; the forwarded
+-- mark is taken from the insert and kept from then on.
 CREATE OR REPLACE FUNCTION journal_stamp_row() RETURNS trigger
     LANGUAGE plpgsql AS $$
 BEGIN
     NEW.arrived_at := now();
     NEW.inserted_by := session_user;
     NEW.client_addr := inet_client_addr()::text;
+    IF TG_OP = 'UPDATE' THEN
+        NEW.forwarded := OLD.forwarded;
+    END IF;
     RETURN NEW;
 END
 $$;

@@ -299,6 +299,64 @@ TEST_F(ServerTest, AnUnreachableServerSendsEntriesToTheSpoolAndTheNextStartForwa
 }
 
 // On a server of its own (CTest's second fixture), which this test stops and starts.
+// Both runs claim a start hours before they reach the server: the one that
+// waited in the spool says it was forwarded, the one sent at once does not.
+TEST_F(ServerTest, ALateRunSaysWhetherItWasForwardedFromTheSpool) {
+    TempFolder folder;
+    Config config;
+    config.server = "host=" + folder.path().string() + " port=5432 dbname=none connect_timeout='2'";
+    config.spool = folder.file("spool.sqlite");
+    {
+        Writer away(config, {});
+        for (const Entry& entry : sample_run("spooled-1", 2)) away.submit(entry);
+        ASSERT_TRUE(away.wait_until_stored(20s));
+    }
+    config.server = as("student");
+    {
+        Writer back(config, {});
+        ASSERT_TRUE(back.wait_until_forwarded(20s));
+        for (const Entry& entry : sample_run("direct-1", 2)) back.submit(entry);
+        ASSERT_TRUE(back.wait_until_stored(20s));
+    }
+
+    struct Case {
+        const char* run_id;
+        bool forwarded;
+        const char* start_flag;
+    };
+    const Case cases[] = {
+        {"spooled-1", true, "после заявленного времени; переслан из очереди"},
+        {"direct-1", false, "после заявленного времени; отправлено сразу, не из очереди"},
+    };
+    Store teacher(Dialect::postgresql, as("teacher"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.run_id);
+        const RunLookup lookup = find_run(teacher, c.run_id);
+        ASSERT_FALSE(lookup.failure) << describe(*lookup.failure);
+        ASSERT_TRUE(lookup.run);
+        const RunDetails& run = *lookup.run;
+        ASSERT_TRUE(run.summary.start_facts.known());
+        EXPECT_EQ(run.summary.start_facts.forwarded, c.forwarded);
+        EXPECT_EQ(run.summary.end_facts.forwarded, c.forwarded);
+        ASSERT_EQ(run.step_facts.size(), 2u);
+        for (const ServerFacts& facts : run.step_facts) EXPECT_EQ(facts.forwarded, c.forwarded);
+
+        const auto flags = run_flags(run.summary, TrustRules{});
+        ASSERT_EQ(flags.size(), 2u);  // the start and the end, both hours late
+        EXPECT_NE(flags[0].find(c.start_flag), std::string::npos) << flags[0];
+        const std::string details = run_details_text(run);
+        EXPECT_EQ(details.find("переслан из очереди") != std::string::npos, c.forwarded) << details;
+        const std::string table = runs_table({run.summary});
+        EXPECT_EQ(table.find("; переслан из очереди]") != std::string::npos, c.forwarded) << table;
+    }
+
+    // The mark was set with the insert: the student role cannot take it back.
+    Store student(Dialect::postgresql, as("student"));
+    ASSERT_FALSE(student.open());
+    QSqlQuery query(student.database());
+    EXPECT_FALSE(query.exec("UPDATE runs SET forwarded = false"));
+}
+
 TEST_F(ServerTest, RestartTheSpoolIsForwardedOnceTheServerIsBackWithNothingLostOrTwice) {
     TempFolder folder;
     Config config;
