@@ -487,7 +487,7 @@ void prepare_insert(QSqlQuery& query, const Entry& entry, Origin origin) {
 
 }  // namespace
 
-std::optional<Failure> Store::write_in_transaction(std::span<const Entry> entries) {
+std::optional<Failure> Store::write_in_transaction(std::span<const Entry> entries, Origin origin) {
     QSqlDatabase db = database();
     if (!db.transaction()) return last_failure(db.lastError());
     QSqlQuery query(db);
