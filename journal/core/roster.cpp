@@ -144,7 +144,9 @@ std::string surname_key(std::string_view surname) {
     key.replace(QChar(0x0451), QChar(0x0435));  // ё → е
     QString out;
     for (const QChar c : key) {
-        if (c.isSpace()) continue;
+        // Invisible characters (byte order marks, zero-width spaces, soft hyphens)
+        // name no one; keeping them would also make a key differ from its own key.
+        if (c.isSpace() || c.category() == QChar::Other_Format) continue;
         out += c.category() == QChar::Punctuation_Dash ? QChar('-') : c;
     }
     return out.toStdString();

@@ -38,7 +38,7 @@ struct RosterFile {
 RosterFile read_roster_csv(std::string_view bytes, const std::string& only_group);
 
 // The form in which surnames are compared: letter case folded, ё as е, no
-// blanks, every kind of dash as '-'. "  Щукина - Ёлкина" and "щукина-елкина" agree.
+// blanks and no invisible format characters, every kind of dash as '-'. "  Щукина - Ёлкина" and "щукина-елкина" agree.
 std::string surname_key(std::string_view surname);
 
 // A group's name as stored and compared: blanks trimmed and collapsed, capital

@@ -24,8 +24,14 @@ TEST(SurnameKey, AgreesOnWhatStudentsTypeDifferently) {
         {"  Щукина - Ёлкина ", "щукина-елкина"},
         {"Петров\u2013Водкин", "ПЕТРОВ-ВОДКИН"},  // an en dash from a word processor
         {"Мамин Сибиряк", "МАМИНСИБИРЯК"},
+        {"\uFEFF \uFEFFИванов", "иванов"},  // byte order marks inside a pasted cell
+        {"Ива\u200Bнов\u00AD", "Иванов"},   // a zero-width space, a soft hyphen
     };
-    for (const auto& [a, b] : same) EXPECT_EQ(surname_key(a), surname_key(b)) << a;
+    for (const auto& [a, b] : same) {
+        EXPECT_EQ(surname_key(a), surname_key(b)) << a;
+        // A key is its own key: a stored key matches what it was made from.
+        EXPECT_EQ(surname_key(surname_key(a)), surname_key(a)) << a;
+    }
     EXPECT_NE(surname_key("Иванов"), surname_key("Иванова"));
     EXPECT_EQ(group_name(" тм-21  "), "ТМ-21");
 }
