@@ -1,11 +1,8 @@
 #include "screen_window.h"
 
-#include <QCloseEvent>
 #include <cmath>
 
-#include "full_screen.h"
 #include "qt_text.h"
-#include "task_bar.h"
 #include "twips.h"
 
 namespace progib::app {
@@ -33,32 +30,8 @@ QPushButton* design_button(std::string_view caption, const QString& object_name,
     return button;
 }
 
-ScreenWindow::ScreenWindow(const QString& object_name) : design_(new QWidget(this)) {
-    setObjectName(object_name);
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    host::keep_out_of_task_bar(this);
-    setWindowTitle(QStringLiteral("progib"));
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, kScreenGreen);
-    setPalette(colours);
-    setAutoFillBackground(true);
-    design_->setObjectName(object_name + QStringLiteral("Design"));
-    design_->setFixedSize(kDesignWidth, kDesignHeight);
-    resize(kDesignWidth, kDesignHeight);
-}
-
-void ScreenWindow::show_screen() {
-    host::show_full_screen(this);
-}
-
-void ScreenWindow::closeEvent(QCloseEvent* event) {
-    event->ignore();
-    emit close_requested();
-}
-
-void ScreenWindow::resizeEvent(QResizeEvent*) {
-    design_->move(host::centred_start(width(), design_->width()),
-                  host::centred_start(height(), design_->height()));
-}
+ScreenWindow::ScreenWindow(const QString& object_name)
+    : DesignScreen(object_name, QStringLiteral("progib"), kScreenGreen,
+                   QSize(kDesignWidth, kDesignHeight)) {}
 
 }  // namespace progib::app

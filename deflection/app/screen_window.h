@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QWidget>
 
+#include "design_screen.h"
 #include "exercise_design.h"
 
 namespace progib::app {
@@ -28,24 +29,10 @@ QPushButton* design_button(std::string_view caption, const QString& object_name,
 
 // One of the program's screens: a full-screen window without frame in light
 // green, holding its 800 × 600 design area centred on the display.
-class ScreenWindow : public QWidget {
+class ScreenWindow : public host::DesignScreen {
     Q_OBJECT
   public:
     explicit ScreenWindow(const QString& object_name);
-
-    QWidget* design() const { return design_; }
-    void show_screen();
-
-  signals:
-    // The window system asked to close the screen; the run decides what that means.
-    void close_requested();
-
-  protected:
-    void resizeEvent(QResizeEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
-  private:
-    QWidget* design_;
 };
 
 }  // namespace progib::app

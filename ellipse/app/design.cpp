@@ -1,10 +1,7 @@
 #include "design.h"
 
-#include <QCloseEvent>
 #include <cmath>
 
-#include "full_screen.h"
-#include "task_bar.h"
 #include "twips.h"
 
 namespace ellipsa::app {
@@ -34,32 +31,8 @@ DesignButton::DesignButton(const QString& caption, DesignPlace place, QWidget* p
     setPalette(colours);
 }
 
-ScreenWindow::ScreenWindow(const QString& object_name) : design_(new QWidget(this)) {
-    setObjectName(object_name);
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    host::keep_out_of_task_bar(this);
-    setWindowTitle(QStringLiteral("ellipsa"));
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, kScreenGreen);
-    setPalette(colours);
-    setAutoFillBackground(true);
-    design_->setObjectName(object_name + QStringLiteral("Design"));
-    design_->setFixedSize(kDesignWidth, kDesignHeight);
-    resize(kDesignWidth, kDesignHeight);
-}
-
-void ScreenWindow::show_screen() {
-    host::show_full_screen(this);
-}
-
-void ScreenWindow::closeEvent(QCloseEvent* event) {
-    event->ignore();
-    emit close_requested();
-}
-
-void ScreenWindow::resizeEvent(QResizeEvent*) {
-    design_->move(host::centred_start(width(), design_->width()),
-                  host::centred_start(height(), design_->height()));
-}
+ScreenWindow::ScreenWindow(const QString& object_name)
+    : DesignScreen(object_name, QStringLiteral("ellipsa"), kScreenGreen,
+                   QSize(kDesignWidth, kDesignHeight)) {}
 
 }  // namespace ellipsa::app

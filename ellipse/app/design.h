@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QWidget>
 
+#include "design_screen.h"
 #include "qt_text.h"
 #include "screen_design.h"
 
@@ -31,24 +32,10 @@ class DesignButton : public QPushButton {
 
 // One of the program's screens: a full-screen window without frame in light
 // green, holding its 800 × 600 design centred on the display.
-class ScreenWindow : public QWidget {
+class ScreenWindow : public host::DesignScreen {
     Q_OBJECT
   public:
     explicit ScreenWindow(const QString& object_name);
-
-    QWidget* design() const { return design_; }
-    void show_screen();
-
-  signals:
-    // The window system asked to close the screen; the run decides what follows.
-    void close_requested();
-
-  protected:
-    void resizeEvent(QResizeEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
-  private:
-    QWidget* design_;
 };
 
 }  // namespace ellipsa::app
