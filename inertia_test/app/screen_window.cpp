@@ -5,11 +5,22 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 
 #include "colours.h"
+#include "nearest_scaling.h"
 
 namespace inermo::app {
+
+namespace {
+
+// Rows of the band the scaled picture goes to the device in: few enough to stay in the cache,
+// enough that a paint is a few dozen copies.
+constexpr int kStripRows = 16;
+
+}  // namespace
 
 ScreenWindow::ScreenWindow(screen::Screen& screen, screen::KeyQueue& keys, QWidget* parent)
     : QWidget(parent),
@@ -28,7 +39,8 @@ ScreenWindow::ScreenWindow(screen::Screen& screen, screen::KeyQueue& keys, QWidg
     // rather than missed.
     screen_.set_change_listener([this](const screen::PixelRect& changed) { note_change(changed); });
     screen_.copy_frame(frame_);
-    image_ = frame_image(frame_).convertToFormat(QImage::Format_RGB32);
+    image_ = QImage(screen::kWidth, screen::kHeight, QImage::Format_RGB32);
+    take_pixels({});
 }
 
 ScreenWindow::~ScreenWindow() {
@@ -46,21 +58,25 @@ QRect ScreenWindow::picture_area(QSize window) {
     return {(window.width() - width) / 2, (window.height() - height) / 2, width, height};
 }
 
-QImage ScreenWindow::frame_image(const screen::Frame& frame) {
-    QImage image(frame.pixels.data(), screen::kWidth, screen::kHeight, screen::kWidth,
-                 QImage::Format_Indexed8);
-    QList<QRgb> colours;
-    for (std::uint32_t rgb : screen::kPaletteRgb) colours.append(0xFF000000U | rgb);
-    image.setColorTable(colours);
-    return image.copy();  // owns its pixels beyond the frame's life
-}
-
-QRectF ScreenWindow::widget_area(const QRectF& pixels) const {
-    const QRect area = picture_area(size());
+QRectF ScreenWindow::area_of_pixels(QRect area, const QRectF& pixels) {
     const double sx = double(area.width()) / screen::kWidth;
     const double sy = double(area.height()) / screen::kHeight;
     return {area.x() + pixels.x() * sx, area.y() + pixels.y() * sy, pixels.width() * sx,
             pixels.height() * sy};
+}
+
+QRect ScreenWindow::pixels_under(QRect area, QRect exposed) {
+    exposed = exposed.intersected(area);
+    if (exposed.isEmpty()) return {};
+    const double sx = double(area.width()) / screen::kWidth;
+    const double sy = double(area.height()) / screen::kHeight;
+    const int x1 = std::max(0, int(std::floor((exposed.left() - area.x()) / sx)) - 1);
+    const int y1 = std::max(0, int(std::floor((exposed.top() - area.y()) / sy)) - 1);
+    const int x2 =
+        std::min(screen::kWidth - 1, int(std::ceil((exposed.right() + 1 - area.x()) / sx)));
+    const int y2 =
+        std::min(screen::kHeight - 1, int(std::ceil((exposed.bottom() + 1 - area.y()) / sy)));
+    return QRect(QPoint(x1, y1), QPoint(x2, y2));
 }
 
 void ScreenWindow::note_change(const screen::PixelRect& changed) {
@@ -91,16 +107,65 @@ void ScreenWindow::take_changes() {
     r.y2 = std::min(r.y2, screen::kHeight - 1);
     if (r.x1 > r.x2 || r.y1 > r.y2) return;
     screen_.copy_region(r, frame_);
-    for (int y = r.y1; y <= r.y2; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
-        for (int x = r.x1; x <= r.x2; ++x) {
-            const auto index = frame_.pixels[std::size_t(y * screen::kWidth + x)];
-            line[x] = 0xFF000000U | screen::kPaletteRgb[index & 0x0F];
-        }
-    }
+    take_pixels(r);
     const QRect pixels(QPoint(r.x1, r.y1), QPoint(r.x2, r.y2));
     update(widget_area(pixels).toAlignedRect().adjusted(-1, -1, 1, 1));
     emit screen_changed(pixels);
+}
+
+void ScreenWindow::take_pixels(const screen::PixelRect& r) {
+    std::array<QRgb, 16> colours{};
+    for (std::size_t i = 0; i < colours.size(); ++i)
+        colours[i] = 0xFF000000U | screen::kPaletteRgb[i];
+    for (int y = r.y1; y <= r.y2; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
+        const std::uint8_t* indices = &frame_.pixels[std::size_t(y * screen::kWidth)];
+        for (int x = r.x1; x <= r.x2; ++x) line[x] = colours[indices[x] & 0x0F];
+    }
+}
+
+bool ScreenWindow::draw_by_rows(QPainter& painter, const QRegion& clip, const QRectF& target,
+                                const QRectF& source) {
+    const QTransform device = painter.deviceTransform();
+    if (device.type() > QTransform::TxTranslate || clip.rectCount() != 1) return false;
+    const QPoint offset(int(device.dx()), int(device.dy()));
+    if (offset.x() != device.dx() || offset.y() != device.dy()) return false;
+    // The target in device pixels, mapped corner by corner as the painter maps it.
+    const QPointF top_left = device.map(target.topLeft());
+    const QPointF bottom_right =
+        device.map(QPointF(target.x() + target.width(), target.y() + target.height()));
+    const QRect clip_rect = clip.boundingRect().intersected(rect()).translated(offset);
+    const screen::NearestScaling scaling = screen::nearest_scaling(
+        {top_left.x(), top_left.y(), bottom_right.x(), bottom_right.y()},
+        {source.x(), source.y(), source.width(), source.height()},
+        {clip_rect.x(), clip_rect.y(), clip_rect.width(), clip_rect.height()}, image_.width(),
+        image_.height());
+    const std::vector<int>& columns = scaling.columns.sources;
+    const std::vector<int>& rows = scaling.rows.sources;
+    if (columns.empty()) return true;  // nothing covered
+    const int width = int(columns.size());
+    if (strip_.width() < width) strip_ = QImage(width, kStripRows, QImage::Format_RGB32);
+    const auto row_bytes = std::size_t(width) * sizeof(QRgb);
+    int previous = -1;  // the source row of the last row written into the strip
+    for (std::size_t first = 0; first < rows.size(); first += kStripRows) {
+        const int count = int(std::min<std::size_t>(kStripRows, rows.size() - first));
+        for (int r = 0; r < count; ++r) {
+            const int source_row = rows[first + std::size_t(r)];
+            auto* line = reinterpret_cast<QRgb*>(strip_.scanLine(r));
+            if (source_row == previous) {
+                // The row above, or the previous band's last row, which is still in place.
+                std::memcpy(line, strip_.constScanLine(r == 0 ? kStripRows - 1 : r - 1), row_bytes);
+            } else {
+                const auto* pixels =
+                    reinterpret_cast<const QRgb*>(image_.constScanLine(source_row));
+                for (int x = 0; x < width; ++x) line[x] = pixels[columns[std::size_t(x)]];
+            }
+            previous = source_row;
+        }
+        const QPoint at(scaling.columns.first, scaling.rows.first + int(first));
+        painter.drawImage(at - offset, strip_, QRect(0, 0, width, count));
+    }
+    return true;
 }
 
 void ScreenWindow::paintEvent(QPaintEvent* event) {
@@ -109,18 +174,13 @@ void ScreenWindow::paintEvent(QPaintEvent* event) {
     if (!area.contains(event->rect())) painter.fillRect(event->rect(), Qt::black);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     // The screen pixels under the exposed area, drawn at their exact place.
-    const double sx = double(area.width()) / screen::kWidth;
-    const double sy = double(area.height()) / screen::kHeight;
-    const QRect exposed = event->rect().intersected(area);
-    if (exposed.isEmpty()) return;
-    const int x1 = std::max(0, int(std::floor((exposed.left() - area.x()) / sx)) - 1);
-    const int y1 = std::max(0, int(std::floor((exposed.top() - area.y()) / sy)) - 1);
-    const int x2 =
-        std::min(screen::kWidth - 1, int(std::ceil((exposed.right() + 1 - area.x()) / sx)));
-    const int y2 =
-        std::min(screen::kHeight - 1, int(std::ceil((exposed.bottom() + 1 - area.y()) / sy)));
-    const QRectF source(x1, y1, x2 - x1 + 1, y2 - y1 + 1);
-    painter.drawImage(widget_area(source), image_, source);
+    const QRect pixels = pixels_under(area, event->rect());
+    if (pixels.isEmpty()) return;
+    const QRectF source(pixels);
+    const QRectF target = area_of_pixels(area, source);
+    if (!draw_by_rows(painter, event->region(), target, source)) {
+        painter.drawImage(target, image_, source);
+    }
 }
 
 void ScreenWindow::keyPressEvent(QKeyEvent* event) {

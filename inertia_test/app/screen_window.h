@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
+#include <QRegion>
 #include <QWidget>
 #include <mutex>
 
@@ -21,10 +23,15 @@ class ScreenWindow : public QWidget {
 
     // The 4:3 area of a window of this size that the screen is drawn into.
     static QRect picture_area(QSize window);
-    // The framebuffer as an indexed image with the 16-colour palette.
-    static QImage frame_image(const screen::Frame& frame);
+    // The part of `area` (a picture area) that shows the given screen pixels.
+    static QRectF area_of_pixels(QRect area, const QRectF& pixels);
+    // The screen pixels a repaint of `exposed` draws: those under it and a margin of one, so
+    // that the edges of the exposed part get their whole pixels.
+    static QRect pixels_under(QRect area, QRect exposed);
     // Widget area that shows the given screen pixels.
-    QRectF widget_area(const QRectF& pixels) const;
+    QRectF widget_area(const QRectF& pixels) const {
+        return area_of_pixels(picture_area(size()), pixels);
+    }
     // The screen as the window last took it over, in true colour.
     const QImage& picture() const { return image_; }
 
@@ -43,12 +50,21 @@ class ScreenWindow : public QWidget {
     void note_change(const screen::PixelRect& changed);
     // The window's thread: copies the noted pixels and repaints their area.
     void take_changes();
+    // Converts the given pixels of frame_ into image_.
+    void take_pixels(const screen::PixelRect& r);
+    // Draws image_'s `source` pixels into `target` as the painter's unsmoothed scaling would,
+    // but scales each distinct source row once and copies it to the rows that repeat it. Only
+    // where widget pixels are device pixels and the paint is clipped to one rectangle; false
+    // leaves the drawing to the painter.
+    bool draw_by_rows(QPainter& painter, const QRegion& clip, const QRectF& target,
+                      const QRectF& source);
 
     screen::Screen& screen_;
     screen::KeyQueue& keys_;
     ScanCodeOrigin origin_;
     screen::Frame frame_{};
     QImage image_;  // frame_ in true colour
+    QImage strip_;  // a band of scaled rows on its way to the device
 
     std::mutex noted_mutex_;
     bool noted_any_ = false;

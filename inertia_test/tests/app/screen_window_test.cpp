@@ -369,9 +369,9 @@ void ScreenWindowTest::replay_pictures_are_valid_png() {
     const QImage decoded =
         QImage::fromData(QByteArray::fromRawData(png.data(), qsizetype(png.size())), "PNG");
     QCOMPARE(decoded.size(), QSize(640, 350));
-    const QImage expected = ScreenWindow::frame_image(frame);
-    QCOMPARE(decoded.convertToFormat(QImage::Format_RGB32),
-             expected.convertToFormat(QImage::Format_RGB32));
+    // The same colours as the window shows for that frame.
+    const ScreenWindow window(screen, keys);
+    QCOMPARE(decoded.convertToFormat(QImage::Format_RGB32), window.picture());
 }
 
 QTEST_MAIN(ScreenWindowTest)
