@@ -1,6 +1,8 @@
 #include "screen_window.h"
 
+#include <QBitmap>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -20,6 +22,14 @@ namespace {
 // enough that a paint is a few dozen copies.
 constexpr int kStripRows = 16;
 
+// A cursor of no pixels, made from bitmaps: the named blank cursor makes the toolkit search the
+// cursor theme's files for it first, which costs more than the first paint of the screen.
+QCursor blank_cursor() {
+    QBitmap empty(16, 16);
+    empty.fill(Qt::color0);
+    return QCursor(empty, empty);
+}
+
 }  // namespace
 
 ScreenWindow::ScreenWindow(screen::Screen& screen, screen::KeyQueue& keys, QWidget* parent)
@@ -34,7 +44,7 @@ ScreenWindow::ScreenWindow(screen::Screen& screen, screen::KeyQueue& keys, QWidg
     setWindowFlag(Qt::FramelessWindowHint);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
-    setCursor(Qt::BlankCursor);
+    setCursor(blank_cursor());
     // Listening first: a change made while the frame is copied is then repainted once more
     // rather than missed.
     screen_.set_change_listener([this](const screen::PixelRect& changed) { note_change(changed); });
@@ -114,22 +124,32 @@ void ScreenWindow::take_changes() {
 }
 
 void ScreenWindow::take_pixels(const screen::PixelRect& r) {
-    std::array<QRgb, 16> colours{};
-    for (std::size_t i = 0; i < colours.size(); ++i)
-        colours[i] = 0xFF000000U | screen::kPaletteRgb[i];
+    // By the whole byte, so that the loop needs no masking; only the low four bits are a colour.
+    std::array<QRgb, 256> colours{};
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        colours[i] = 0xFF000000U | screen::kPaletteRgb[i & 0x0F];
+    }
+    const int x1 = r.x1, x2 = r.x2;
     for (int y = r.y1; y <= r.y2; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
-        const std::uint8_t* indices = &frame_.pixels[std::size_t(y * screen::kWidth)];
-        for (int x = r.x1; x <= r.x2; ++x) line[x] = colours[indices[x] & 0x0F];
+        QRgb* out = reinterpret_cast<QRgb*>(image_.scanLine(y)) + x1;
+        const std::uint8_t* index = &frame_.pixels[std::size_t(y * screen::kWidth + x1)];
+        const std::uint8_t* const end = index + (x2 - x1 + 1);
+        for (; end - index >= 4; index += 4, out += 4) {
+            out[0] = colours[index[0]];
+            out[1] = colours[index[1]];
+            out[2] = colours[index[2]];
+            out[3] = colours[index[3]];
+        }
+        for (; index != end; ++index, ++out) *out = colours[*index];
     }
 }
 
-bool ScreenWindow::draw_by_rows(QPainter& painter, const QRegion& clip, const QRectF& target,
-                                const QRectF& source) {
+std::optional<QRect> ScreenWindow::draw_by_rows(QPainter& painter, const QRegion& clip,
+                                                const QRectF& target, const QRectF& source) {
     const QTransform device = painter.deviceTransform();
-    if (device.type() > QTransform::TxTranslate || clip.rectCount() != 1) return false;
+    if (device.type() > QTransform::TxTranslate || clip.rectCount() != 1) return std::nullopt;
     const QPoint offset(int(device.dx()), int(device.dy()));
-    if (offset.x() != device.dx() || offset.y() != device.dy()) return false;
+    if (offset.x() != device.dx() || offset.y() != device.dy()) return std::nullopt;
     // The target in device pixels, mapped corner by corner as the painter maps it.
     const QPointF top_left = device.map(target.topLeft());
     const QPointF bottom_right =
@@ -142,7 +162,7 @@ bool ScreenWindow::draw_by_rows(QPainter& painter, const QRegion& clip, const QR
         image_.height());
     const std::vector<int>& columns = scaling.columns.sources;
     const std::vector<int>& rows = scaling.rows.sources;
-    if (columns.empty()) return true;  // nothing covered
+    if (columns.empty()) return QRect();
     const int width = int(columns.size());
     if (strip_.width() < width) strip_ = QImage(width, kStripRows, QImage::Format_RGB32);
     const auto row_bytes = std::size_t(width) * sizeof(QRgb);
@@ -156,31 +176,46 @@ bool ScreenWindow::draw_by_rows(QPainter& painter, const QRegion& clip, const QR
                 // The row above, or the previous band's last row, which is still in place.
                 std::memcpy(line, strip_.constScanLine(r == 0 ? kStripRows - 1 : r - 1), row_bytes);
             } else {
-                const auto* pixels =
-                    reinterpret_cast<const QRgb*>(image_.constScanLine(source_row));
-                for (int x = 0; x < width; ++x) line[x] = pixels[columns[std::size_t(x)]];
+                screen::scale_row(reinterpret_cast<const QRgb*>(image_.constScanLine(source_row)),
+                                  columns, line);
             }
             previous = source_row;
         }
         const QPoint at(scaling.columns.first, scaling.rows.first + int(first));
         painter.drawImage(at - offset, strip_, QRect(0, 0, width, count));
     }
-    return true;
+    return QRect(scaling.columns.first, scaling.rows.first, width, int(rows.size()))
+        .translated(-offset);
 }
 
 void ScreenWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    const QRect area = picture_area(size());
-    if (!area.contains(event->rect())) painter.fillRect(event->rect(), Qt::black);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    const QRect area = picture_area(size());
+    const QRect exposed = event->rect();
+    // Black where the exposed part reaches beyond the picture, also under the picture's edge
+    // pixels that the scaling leaves out.
+    const bool beyond_picture = !area.contains(exposed);
     // The screen pixels under the exposed area, drawn at their exact place.
-    const QRect pixels = pixels_under(area, event->rect());
-    if (pixels.isEmpty()) return;
+    const QRect pixels = pixels_under(area, exposed);
+    if (pixels.isEmpty()) {
+        if (beyond_picture) painter.fillRect(exposed, Qt::black);
+        return;
+    }
     const QRectF source(pixels);
     const QRectF target = area_of_pixels(area, source);
-    if (!draw_by_rows(painter, event->region(), target, source)) {
-        painter.drawImage(target, image_, source);
+    if (const std::optional<QRect> covered =
+            draw_by_rows(painter, event->region(), target, source)) {
+        // Only around what the rows covered: a screen-sized fill costs as much as the copy.
+        if (beyond_picture) {
+            for (const QRect& bar : QRegion(exposed).subtracted(*covered)) {
+                painter.fillRect(bar, Qt::black);
+            }
+        }
+        return;
     }
+    if (beyond_picture) painter.fillRect(exposed, Qt::black);
+    painter.drawImage(target, image_, source);
 }
 
 void ScreenWindow::keyPressEvent(QKeyEvent* event) {

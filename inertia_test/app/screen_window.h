@@ -5,6 +5,7 @@
 #include <QRegion>
 #include <QWidget>
 #include <mutex>
+#include <optional>
 
 #include "key_mapping.h"
 #include "screen.h"
@@ -53,11 +54,11 @@ class ScreenWindow : public QWidget {
     // Converts the given pixels of frame_ into image_.
     void take_pixels(const screen::PixelRect& r);
     // Draws image_'s `source` pixels into `target` as the painter's unsmoothed scaling would,
-    // but scales each distinct source row once and copies it to the rows that repeat it. Only
-    // where widget pixels are device pixels and the paint is clipped to one rectangle; false
-    // leaves the drawing to the painter.
-    bool draw_by_rows(QPainter& painter, const QRegion& clip, const QRectF& target,
-                      const QRectF& source);
+    // but scales each distinct source row once and copies it to the rows that repeat it, and
+    // tells the widget pixels it covered. Only where widget pixels are device pixels and the
+    // paint is clipped to one rectangle; nothing leaves the drawing to the painter.
+    std::optional<QRect> draw_by_rows(QPainter& painter, const QRegion& clip, const QRectF& target,
+                                      const QRectF& source);
 
     screen::Screen& screen_;
     screen::KeyQueue& keys_;

@@ -63,4 +63,17 @@ NearestScaling nearest_scaling(const CornersF& target, const AreaF& source, cons
     return scaling;
 }
 
+void scale_row(const std::uint32_t* source, std::span<const int> columns, std::uint32_t* out) {
+    // Four at a time: this loop is most of the cost of showing a whole screen.
+    const int* column = columns.data();
+    const int* const end = column + columns.size();
+    for (; end - column >= 4; column += 4, out += 4) {
+        out[0] = source[column[0]];
+        out[1] = source[column[1]];
+        out[2] = source[column[2]];
+        out[3] = source[column[3]];
+    }
+    for (; column != end; ++column, ++out) *out = source[*column];
+}
+
 }  // namespace inermo::screen

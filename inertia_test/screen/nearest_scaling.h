@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <vector>
 
 namespace inermo::screen {
@@ -51,5 +53,8 @@ struct NearestScaling {
 // pixel (nearest_scaling_test compares the two). Empty when nothing is covered.
 NearestScaling nearest_scaling(const CornersF& target, const AreaF& source, const DeviceRect& clip,
                                int source_width, int source_height);
+
+// One scaled row: out[i] = source[columns[i]] for every column, `out` as long as `columns`.
+void scale_row(const std::uint32_t* source, std::span<const int> columns, std::uint32_t* out);
 
 }  // namespace inermo::screen

@@ -29,6 +29,7 @@ class ScreenWindowTest : public QObject {
     void keeps_four_to_three_data();
     void keeps_four_to_three();
     void scales_without_smoothing();
+    void hides_the_pointer();
     void forwards_key_presses();
     void test_ends_on_esc_and_window_close();
     void repaints_only_what_the_screen_changed();
@@ -130,6 +131,21 @@ void ScreenWindowTest::scales_without_smoothing() {
     QCOMPARE(shot.pixel(500, 590) & 0xFFFFFFU, 0x0000AAU);  // bottom band of the screen
     QCOMPARE(shot.pixel(100, 10) & 0xFFFFFFU, 0xFFFFFFU);   // screen column 0
     QCOMPARE(shot.pixel(102, 10) & 0xFFFFFFU, 0x000000U);   // screen column 1
+}
+
+// The pointer has no use in a keyboard test: over the window it shows no pixel.
+void ScreenWindowTest::hides_the_pointer() {
+    inermo::screen::KeyQueue keys;
+    const inermo::screen::FixedClock clock(0);
+    inermo::screen::Screen screen(keys, clock);
+    const ScreenWindow window(screen, keys);
+    const QCursor cursor = window.cursor();
+    QCOMPARE(cursor.shape(), Qt::BitmapCursor);
+    const QImage mask = cursor.mask().toImage().convertToFormat(QImage::Format_Mono);
+    QVERIFY(!mask.isNull());
+    for (int y = 0; y < mask.height(); ++y) {
+        for (int x = 0; x < mask.width(); ++x) QCOMPARE(mask.pixelIndex(x, y), 0);
+    }
 }
 
 void ScreenWindowTest::forwards_key_presses() {
