@@ -38,9 +38,6 @@ ScreenWindow::ScreenWindow(screen::Screen& screen, screen::KeyQueue& keys, QWidg
       keys_(keys),
       origin_(scan_code_origin(QGuiApplication::platformName())) {
     setWindowTitle(QStringLiteral("inermo"));
-    setAccessibleName(QStringLiteral("Тест: моменты инерции плоских фигур"));
-    setAccessibleDescription(QStringLiteral(
-        "Экран теста: задания, рисунки фигур и строка ввода формулы; управление с клавиатуры"));
     setWindowFlag(Qt::FramelessWindowHint);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
@@ -188,7 +185,17 @@ std::optional<QRect> ScreenWindow::draw_by_rows(QPainter& painter, const QRegion
         .translated(-offset);
 }
 
+void ScreenWindow::describe() {
+    setAccessibleName(QStringLiteral("Тест: моменты инерции плоских фигур"));
+    setAccessibleDescription(QStringLiteral(
+        "Экран теста: задания, рисунки фигур и строка ввода формулы; управление с клавиатуры"));
+}
+
 void ScreenWindow::paintEvent(QPaintEvent* event) {
+    if (!described_) {
+        described_ = true;
+        QMetaObject::invokeMethod(this, &ScreenWindow::describe, Qt::QueuedConnection);
+    }
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     const QRect area = picture_area(size());

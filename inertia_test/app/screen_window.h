@@ -51,6 +51,10 @@ class ScreenWindow : public QWidget {
     void note_change(const screen::PixelRect& changed);
     // The window's thread: copies the noted pixels and repaints their area.
     void take_changes();
+    // Gives the window its accessible name and description. Called once the first frame is up:
+    // the first accessible text connects the toolkit to the accessibility bus, which would
+    // otherwise hold up the first paint by milliseconds; a screen reader hears of the change.
+    void describe();
     // Converts the given pixels of frame_ into image_.
     void take_pixels(const screen::PixelRect& r);
     // Draws image_'s `source` pixels into `target` as the painter's unsmoothed scaling would,
@@ -66,6 +70,7 @@ class ScreenWindow : public QWidget {
     screen::Frame frame_{};
     QImage image_;  // frame_ in true colour
     QImage strip_;  // a band of scaled rows on its way to the device
+    bool described_ = false;
 
     std::mutex noted_mutex_;
     bool noted_any_ = false;

@@ -30,6 +30,7 @@ class ScreenWindowTest : public QObject {
     void keeps_four_to_three();
     void scales_without_smoothing();
     void hides_the_pointer();
+    void is_described_once_shown();
     void forwards_key_presses();
     void test_ends_on_esc_and_window_close();
     void repaints_only_what_the_screen_changed();
@@ -146,6 +147,18 @@ void ScreenWindowTest::hides_the_pointer() {
     for (int y = 0; y < mask.height(); ++y) {
         for (int x = 0; x < mask.width(); ++x) QCOMPARE(mask.pixelIndex(x, y), 0);
     }
+}
+
+// A screen reader finds the window by a Russian name and description once it is up.
+void ScreenWindowTest::is_described_once_shown() {
+    inermo::screen::KeyQueue keys;
+    const inermo::screen::FixedClock clock(0);
+    inermo::screen::Screen screen(keys, clock);
+    ScreenWindow window(screen, keys);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(window.accessibleName(), QStringLiteral("Тест: моменты инерции плоских фигур"));
+    QVERIFY(window.accessibleDescription().contains(QStringLiteral("клавиатуры")));
 }
 
 void ScreenWindowTest::forwards_key_presses() {
