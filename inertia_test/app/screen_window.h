@@ -36,6 +36,10 @@ class ScreenWindow : public QWidget {
     // The screen as the window last took it over, in true colour.
     const QImage& picture() const { return image_; }
 
+    // The window's thread: copies the noted pixels and repaints their area. Runs on its own
+    // when the screen's change notice arrives; called directly, it takes them over at once.
+    void take_changes();
+
   signals:
     // The screen pixels just taken over and scheduled for repainting.
     void screen_changed(QRect pixels);
@@ -49,8 +53,6 @@ class ScreenWindow : public QWidget {
     // Any thread: notes the changed pixels; the first note since the last repaint asks the
     // window's thread to take them over.
     void note_change(const screen::PixelRect& changed);
-    // The window's thread: copies the noted pixels and repaints their area.
-    void take_changes();
     // Gives the window its accessible name and description. Called once the first frame is up:
     // the first accessible text connects the toolkit to the accessibility bus, which would
     // otherwise hold up the first paint by milliseconds; a screen reader hears of the change.
