@@ -47,7 +47,7 @@ ScreenWindow::ScreenWindow(screen::Screen& screen, screen::KeyQueue& keys, QWidg
     screen_.set_change_listener([this](const screen::PixelRect& changed) { note_change(changed); });
     screen_.copy_frame(frame_);
     image_ = QImage(screen::kWidth, screen::kHeight, QImage::Format_RGB32);
-    take_pixels({});
+    note_stale({});
 }
 
 ScreenWindow::~ScreenWindow() {
@@ -114,13 +114,27 @@ void ScreenWindow::take_changes() {
     r.y2 = std::min(r.y2, screen::kHeight - 1);
     if (r.x1 > r.x2 || r.y1 > r.y2) return;
     screen_.copy_region(r, frame_);
-    take_pixels(r);
+    note_stale(r);
     const QRect pixels(QPoint(r.x1, r.y1), QPoint(r.x2, r.y2));
     update(widget_area(pixels).toAlignedRect().adjusted(-1, -1, 1, 1));
     emit screen_changed(pixels);
 }
 
-void ScreenWindow::take_pixels(const screen::PixelRect& r) {
+void ScreenWindow::note_stale(const screen::PixelRect& r) {
+    if (!stale_) {
+        stale_ = r;
+        return;
+    }
+    stale_->x1 = std::min(stale_->x1, r.x1);
+    stale_->y1 = std::min(stale_->y1, r.y1);
+    stale_->x2 = std::max(stale_->x2, r.x2);
+    stale_->y2 = std::max(stale_->y2, r.y2);
+}
+
+void ScreenWindow::convert_stale() {
+    if (!stale_) return;
+    const screen::PixelRect r = *stale_;
+    stale_.reset();
     // By the whole byte, so that the loop needs no masking; only the low four bits are a colour.
     std::array<QRgb, 256> colours{};
     for (std::size_t i = 0; i < colours.size(); ++i) {
@@ -192,6 +206,7 @@ void ScreenWindow::describe() {
 }
 
 void ScreenWindow::paintEvent(QPaintEvent* event) {
+    convert_stale();
     if (!described_) {
         described_ = true;
         QMetaObject::invokeMethod(this, &ScreenWindow::describe, Qt::QueuedConnection);

@@ -34,7 +34,10 @@ class ScreenWindow : public QWidget {
         return area_of_pixels(picture_area(size()), pixels);
     }
     // The screen as the window last took it over, in true colour.
-    const QImage& picture() const { return image_; }
+    const QImage& picture() {
+        convert_stale();
+        return image_;
+    }
 
     // The window's thread: copies the noted pixels and repaints their area. Runs on its own
     // when the screen's change notice arrives; called directly, it takes them over at once.
@@ -57,8 +60,11 @@ class ScreenWindow : public QWidget {
     // the first accessible text connects the toolkit to the accessibility bus, which would
     // otherwise hold up the first paint by milliseconds; a screen reader hears of the change.
     void describe();
-    // Converts the given pixels of frame_ into image_.
-    void take_pixels(const screen::PixelRect& r);
+    // Notes pixels of frame_ that image_ does not show yet. They are converted when drawn or
+    // looked at, once: the window comes up while the title screen is drawn, and converting the
+    // frame it started with as well would be work thrown away.
+    void note_stale(const screen::PixelRect& r);
+    void convert_stale();
     // Draws image_'s `source` pixels into `target` as the painter's unsmoothed scaling would,
     // but scales each distinct source row once and copies it to the rows that repeat it, and
     // tells the widget pixels it covered. Only where widget pixels are device pixels and the
@@ -70,7 +76,8 @@ class ScreenWindow : public QWidget {
     screen::KeyQueue& keys_;
     ScanCodeOrigin origin_;
     screen::Frame frame_{};
-    QImage image_;  // frame_ in true colour
+    QImage image_;  // frame_ in true colour, but for the stale pixels
+    std::optional<screen::PixelRect> stale_;
     QImage strip_;  // a band of scaled rows on its way to the device
     bool described_ = false;
 

@@ -399,7 +399,7 @@ void ScreenWindowTest::replay_pictures_are_valid_png() {
         QImage::fromData(QByteArray::fromRawData(png.data(), qsizetype(png.size())), "PNG");
     QCOMPARE(decoded.size(), QSize(640, 350));
     // The same colours as the window shows for that frame.
-    const ScreenWindow window(screen, keys);
+    ScreenWindow window(screen, keys);
     QCOMPARE(decoded.convertToFormat(QImage::Format_RGB32), window.picture());
 }
 
