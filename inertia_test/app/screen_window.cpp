@@ -46,8 +46,6 @@ ScreenWindow::ScreenWindow(screen::Screen& screen, screen::KeyQueue& keys, QWidg
     // rather than missed.
     screen_.set_change_listener([this](const screen::PixelRect& changed) { note_change(changed); });
     screen_.copy_frame(frame_);
-    image_ = QImage(screen::kWidth, screen::kHeight, QImage::Format_RGB32);
-    note_stale({});
 }
 
 ScreenWindow::~ScreenWindow() {
@@ -121,6 +119,7 @@ void ScreenWindow::take_changes() {
 }
 
 void ScreenWindow::note_stale(const screen::PixelRect& r) {
+    if (image_.isNull()) return;  // made from all of frame_ when asked for
     if (!stale_) {
         stale_ = r;
         return;
@@ -132,14 +131,14 @@ void ScreenWindow::note_stale(const screen::PixelRect& r) {
 }
 
 void ScreenWindow::convert_stale() {
+    if (image_.isNull()) {
+        image_ = QImage(screen::kWidth, screen::kHeight, QImage::Format_RGB32);
+        stale_ = screen::PixelRect{};
+    }
     if (!stale_) return;
     const screen::PixelRect r = *stale_;
     stale_.reset();
-    // By the whole byte, so that the loop needs no masking; only the low four bits are a colour.
-    std::array<QRgb, 256> colours{};
-    for (std::size_t i = 0; i < colours.size(); ++i) {
-        colours[i] = 0xFF000000U | screen::kPaletteRgb[i & 0x0F];
-    }
+    const screen::ByteColours& colours = colours_;
     const int x1 = r.x1, x2 = r.x2;
     for (int y = r.y1; y <= r.y2; ++y) {
         QRgb* out = reinterpret_cast<QRgb*>(image_.scanLine(y)) + x1;
@@ -169,8 +168,8 @@ std::optional<QRect> ScreenWindow::draw_by_rows(QPainter& painter, const QRegion
     const screen::NearestScaling scaling = screen::nearest_scaling(
         {top_left.x(), top_left.y(), bottom_right.x(), bottom_right.y()},
         {source.x(), source.y(), source.width(), source.height()},
-        {clip_rect.x(), clip_rect.y(), clip_rect.width(), clip_rect.height()}, image_.width(),
-        image_.height());
+        {clip_rect.x(), clip_rect.y(), clip_rect.width(), clip_rect.height()}, screen::kWidth,
+        screen::kHeight);
     const std::vector<int>& columns = scaling.columns.sources;
     const std::vector<int>& rows = scaling.rows.sources;
     if (columns.empty()) return QRect();
@@ -187,8 +186,8 @@ std::optional<QRect> ScreenWindow::draw_by_rows(QPainter& painter, const QRegion
                 // The row above, or the previous band's last row, which is still in place.
                 std::memcpy(line, strip_.constScanLine(r == 0 ? kStripRows - 1 : r - 1), row_bytes);
             } else {
-                screen::scale_row(reinterpret_cast<const QRgb*>(image_.constScanLine(source_row)),
-                                  columns, line);
+                screen::scale_row(&frame_.pixels[std::size_t(source_row * screen::kWidth)],
+                                  colours_, columns, line);
             }
             previous = source_row;
         }
@@ -206,7 +205,6 @@ void ScreenWindow::describe() {
 }
 
 void ScreenWindow::paintEvent(QPaintEvent* event) {
-    convert_stale();
     if (!described_) {
         described_ = true;
         QMetaObject::invokeMethod(this, &ScreenWindow::describe, Qt::QueuedConnection);
@@ -237,7 +235,7 @@ void ScreenWindow::paintEvent(QPaintEvent* event) {
         return;
     }
     if (beyond_picture) painter.fillRect(exposed, Qt::black);
-    painter.drawImage(target, image_, source);
+    painter.drawImage(target, picture(), source);
 }
 
 void ScreenWindow::keyPressEvent(QKeyEvent* event) {

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "key_mapping.h"
+#include "nearest_scaling.h"
 #include "screen.h"
 
 namespace inermo::app {
@@ -60,12 +61,13 @@ class ScreenWindow : public QWidget {
     // the first accessible text connects the toolkit to the accessibility bus, which would
     // otherwise hold up the first paint by milliseconds; a screen reader hears of the change.
     void describe();
-    // Notes pixels of frame_ that image_ does not show yet. They are converted when drawn or
-    // looked at, once: the window comes up while the title screen is drawn, and converting the
-    // frame it started with as well would be work thrown away.
+    // Notes pixels of frame_ that image_ does not show yet; they are converted when looked at.
+    // The window draws straight from frame_, so image_ is made only when asked for (by the
+    // tests, or to draw where the rows cannot be scaled one by one).
     void note_stale(const screen::PixelRect& r);
     void convert_stale();
-    // Draws image_'s `source` pixels into `target` as the painter's unsmoothed scaling would,
+    // Draws the `source` pixels of frame_ into `target` as the painter's unsmoothed scaling of
+    // the picture would,
     // but scales each distinct source row once and copies it to the rows that repeat it, and
     // tells the widget pixels it covered. Only where widget pixels are device pixels and the
     // paint is clipped to one rectangle; nothing leaves the drawing to the painter.
@@ -76,7 +78,8 @@ class ScreenWindow : public QWidget {
     screen::KeyQueue& keys_;
     ScanCodeOrigin origin_;
     screen::Frame frame_{};
-    QImage image_;  // frame_ in true colour, but for the stale pixels
+    const screen::ByteColours colours_ = screen::byte_colours();
+    QImage image_;  // frame_ in true colour, but for the stale pixels; made when first asked for
     std::optional<screen::PixelRect> stale_;
     QImage strip_;  // a band of scaled rows on its way to the device
     bool described_ = false;

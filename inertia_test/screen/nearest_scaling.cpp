@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "colours.h"
+
 namespace inermo::screen {
 
 namespace {
@@ -63,17 +65,26 @@ NearestScaling nearest_scaling(const CornersF& target, const AreaF& source, cons
     return scaling;
 }
 
-void scale_row(const std::uint32_t* source, std::span<const int> columns, std::uint32_t* out) {
+ByteColours byte_colours() {
+    ByteColours colours{};
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        colours[i] = 0xFF000000U | kPaletteRgb[i & 0x0F];
+    }
+    return colours;
+}
+
+void scale_row(const std::uint8_t* pixels, const ByteColours& colours, std::span<const int> columns,
+               std::uint32_t* out) {
     // Four at a time: this loop is most of the cost of showing a whole screen.
     const int* column = columns.data();
     const int* const end = column + columns.size();
     for (; end - column >= 4; column += 4, out += 4) {
-        out[0] = source[column[0]];
-        out[1] = source[column[1]];
-        out[2] = source[column[2]];
-        out[3] = source[column[3]];
+        out[0] = colours[pixels[column[0]]];
+        out[1] = colours[pixels[column[1]]];
+        out[2] = colours[pixels[column[2]]];
+        out[3] = colours[pixels[column[3]]];
     }
-    for (; column != end; ++column, ++out) *out = source[*column];
+    for (; column != end; ++column, ++out) *out = colours[pixels[*column]];
 }
 
 }  // namespace inermo::screen

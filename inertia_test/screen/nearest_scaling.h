@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -54,7 +55,14 @@ struct NearestScaling {
 NearestScaling nearest_scaling(const CornersF& target, const AreaF& source, const DeviceRect& clip,
                                int source_width, int source_height);
 
-// One scaled row: out[i] = source[columns[i]] for every column, `out` as long as `columns`.
-void scale_row(const std::uint32_t* source, std::span<const int> columns, std::uint32_t* out);
+// The true colour (opaque 0xAARRGGBB) of each framebuffer byte: by the whole byte, so that a
+// lookup needs no masking; only the low four bits are a colour.
+using ByteColours = std::array<std::uint32_t, 256>;
+ByteColours byte_colours();
+
+// One scaled row of framebuffer pixels in true colour: out[i] = colours[pixels[columns[i]]] for
+// every column, `out` as long as `columns`.
+void scale_row(const std::uint8_t* pixels, const ByteColours& colours, std::span<const int> columns,
+               std::uint32_t* out);
 
 }  // namespace inermo::screen
