@@ -27,10 +27,14 @@ std::pair<DesignButton*, DesignButton*> build(QWidget* design, const SmallScreen
     frame->setFrameStyle(QFrame::Box | QFrame::Plain);
     frame->setGeometry(to_rect(screen.frame));
     frame->lower();
-    auto* first = new DesignButton(host::qt_text(screen.first.caption), screen.first.place, design);
-    auto* second =
-        new DesignButton(host::qt_text(screen.second.caption), screen.second.place, design);
-    return {first, second};
+    const auto button = [design](const ScreenButton& entry) {
+        auto* made = new DesignButton(host::qt_text(entry.caption), entry.place, design);
+        made->setAccessibleDescription(host::qt_text(entry.description));
+        return made;
+    };
+    // Made in the order Tab visits them: left to right.
+    DesignButton* first = button(screen.first);
+    return {first, button(screen.second)};
 }
 
 }  // namespace
