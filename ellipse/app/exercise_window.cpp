@@ -36,6 +36,7 @@ void speak(QWidget* widget, const AccessibleText& text) {
 }  // namespace
 
 ExerciseWindow::ExerciseWindow() : ScreenWindow(QStringLiteral("ExerciseScreen")) {
+    setAccessibleName(host::qt_text(screen_accessible_name(Screen::exercise)));
     const ExerciseLayout& layout = exercise_layout();
     picture_ = new SectionPicture(design());
     picture_->setObjectName(QStringLiteral("Picture"));

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <utility>
 
+#include "accessible_names.h"
+
 namespace ellipsa::app {
 namespace {
 
@@ -40,6 +42,7 @@ std::pair<DesignButton*, DesignButton*> build(QWidget* design, const SmallScreen
 }  // namespace
 
 RulesScreen::RulesScreen() : ScreenWindow(QStringLiteral("RulesScreen")) {
+    setAccessibleName(host::qt_text(screen_accessible_name(Screen::rules)));
     const auto [go, leave] = build(design(), rules_design());
     go->setObjectName(QStringLiteral("GoToTest"));
     leave->setObjectName(QStringLiteral("Leave"));
@@ -48,6 +51,7 @@ RulesScreen::RulesScreen() : ScreenWindow(QStringLiteral("RulesScreen")) {
 }
 
 ExitConfirmation::ExitConfirmation() : ScreenWindow(QStringLiteral("ExitConfirmation")) {
+    setAccessibleName(host::qt_text(screen_accessible_name(Screen::confirm)));
     const auto [yes, no] = build(design(), exit_confirmation_design());
     yes->setObjectName(QStringLiteral("Yes"));
     no->setObjectName(QStringLiteral("No"));

@@ -65,6 +65,20 @@ std::string_view enter_button_description(const ExerciseRun& run) {
 
 }  // namespace
 
+std::string_view screen_accessible_name(Screen screen) {
+    switch (screen) {
+        case Screen::rules:
+            return "Правила программы-теста";
+        case Screen::exercise:
+            return "Задача: главные центральные моменты и эллипс инерции";
+        case Screen::confirm:
+            return "Выход из программы-теста";
+        case Screen::ended:
+            break;
+    }
+    return {};
+}
+
 AccessibleText accessible_text(ExercisePart part, const ExerciseRun& run) {
     const ExerciseScreen& state = run.screen();
     switch (part) {

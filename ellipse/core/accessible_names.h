@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "exercise_run.h"
 
@@ -12,6 +13,9 @@ struct AccessibleText {
     std::string name;
     std::string description;
 };
+
+// The name a screen reader gives a screen as it comes up.
+std::string_view screen_accessible_name(Screen screen);
 
 // The parts of the exercise screen that show the run; the fixed captions and the
 // results table's headers are read out as their own text.

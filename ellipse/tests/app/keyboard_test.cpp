@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -70,9 +71,11 @@ void check_tab_order(const QStringList& expected) {
     QVERIFY(mark && mark->isVisible() && mark->geometry().contains(focus()->geometry()));
 }
 
-// Everything shown on the screen but its frames and the focus mark has a Russian
-// name for a screen reader; the controls and the picture say what they do or show.
+// The screen and everything shown on it but its frames and the focus mark have a
+// Russian name for a screen reader; the controls and the picture say what they do
+// or show.
 void check_names(QWidget& screen) {
+    QVERIFY(has_cyrillic(QAccessible::queryAccessibleInterface(&screen)->text(QAccessible::Name)));
     int named = 0;
     for (QWidget* widget : screen.findChildren<QWidget*>()) {
         if (!widget->isVisibleTo(&screen)) continue;
@@ -138,8 +141,9 @@ class KeyboardTest : public QObject {
         type(QStringLiteral("ИВАНОВ"));
         press(Qt::Key_Return);
         QVERIFY(app.run().task());
-        QCOMPARE(window.picture()->accessibleDescription().contains(QStringLiteral("швеллер")),
-                 true);
+        QVERIFY(window.picture()->accessibleDescription().contains(QStringLiteral("швеллер")));
+        QCOMPARE(QAccessible::queryAccessibleInterface(window.picture())->role(),
+                 QAccessible::Graphic);
 
         for (int n = 1; n <= kQuestionCount; ++n) {
             QCOMPARE(focus(), window.input_line());
@@ -189,6 +193,42 @@ class KeyboardTest : public QObject {
         press(Qt::Key_Return);
         QTRY_COMPARE(ended.size(), 1);
         QCOMPARE(app.run().outcome().kind, RunEndKind::solved);
+    }
+
+    // Five wrong answers end the test; Enter closes the message box, and the program ends.
+    void theFifthErrorByKeys() {
+        EllipsaApp app;
+        QSignalSpy ended(&app, &EllipsaApp::ended);
+        app.start();
+        QVERIFY(QTest::qWaitForWindowActive(&app.rules_screen()));
+        QTRY_COMPARE(focus_name(), QStringLiteral("GoToTest"));
+        press(Qt::Key_Return);
+        QTRY_VERIFY(app.exercise_window().isActiveWindow());
+        type(QStringLiteral("АЖВВЖ"));
+        press(Qt::Key_Return);
+        QString message;
+        for (int wrong = 1; wrong <= 5; ++wrong) {
+            if (wrong == 5) {
+                // The box is modal: the key that closes it is sent from inside its loop.
+                QTimer::singleShot(0, this, [&message] {
+                    QWidget* box = QApplication::activeModalWidget();
+                    // Should the keys fail, the box is closed all the same: no hang.
+                    const auto close_box = qScopeGuard([box] {
+                        if (box != nullptr && box->isVisible()) box->close();
+                    });
+                    QVERIFY(box);
+                    QTRY_COMPARE(QApplication::activeWindow(), box);
+                    message = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->text();
+                    QVERIFY(focus() && focus()->window() == box);
+                    press(Qt::Key_Return);
+                });
+            }
+            type(QString::number(wrong));
+            press(Qt::Key_Return);
+        }
+        QCOMPARE(message, QStringLiteral("В ЭТОТ РАЗ ТЕСТ ДЛЯ ВАС ОКОНЧЕН."));
+        QTRY_COMPARE(ended.size(), 1);
+        QCOMPARE(app.run().outcome().kind, RunEndKind::failed);
     }
 
     // "ВЫХОД" on the rules screen by Tab and Enter ends the program at once.

@@ -49,6 +49,9 @@ TEST(AccessibleNames, EveryPartIsNamedAtEveryStageOfTheRun) {
     ExerciseRun solved = started("ИВАНОВ");
     answer_right(solved, kQuestionCount);
     ASSERT_TRUE(solved.screen().solved);
+    for (const Screen screen : {Screen::rules, Screen::exercise, Screen::confirm}) {
+        EXPECT_TRUE(has_cyrillic(std::string(screen_accessible_name(screen))));
+    }
     for (const ExerciseRun* run : {&before, &asking, &solved}) {
         for (const ExercisePart part : kParts) {
             const AccessibleText text = accessible_text(part, *run);
