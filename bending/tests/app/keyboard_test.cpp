@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
 
 #include "answer_key.h"
@@ -197,7 +198,44 @@ class KeyboardTest : public QObject {
         QTRY_COMPARE(ended.size(), 1);
     }
 
+    // Five wrong answers end the test: the message box has the focus on its
+    // button, named in Russian, and Enter closes it and the program.
+    void fifthErrorByKeysAlone() {
+        EpyuraApp app;
+        QSignalSpy ended(&app, &EpyuraApp::ended);
+        app.start();
+        QVERIFY(QTest::qWaitForWindowActive(&app.rules_screen()));
+        press(Qt::Key_Return);
+        QTRY_VERIFY(app.exercise_window().isActiveWindow());
+        type(QStringLiteral("ПЕТРОВ"));
+        press(Qt::Key_Return);
+        QString button_name;
+        connect(&app, &EpyuraApp::failure_message_shown, this, [&button_name] {
+            QTimer::singleShot(0, [&button_name] {
+                press_focused_in_box(button_name);
+                // A failed check leaves the box open: close it, so that the test ends.
+                QWidget* box = QApplication::activeModalWidget();
+                if (box && QTest::currentTestFailed()) box->close();
+            });
+        });
+        for (int i = 0; i < 5; ++i) {
+            type(QStringLiteral("123456"));
+            press(Qt::Key_Return);
+        }
+        QTRY_COMPARE(ended.size(), 1);
+        QCOMPARE(button_name, QStringLiteral("ОК"));
+    }
+
   private:
+    // The message box takes the focus on its button; Enter presses it.
+    static void press_focused_in_box(QString& name) {
+        QWidget* box = QApplication::activeModalWidget();
+        QVERIFY(box && QTest::qWaitForWindowActive(box));
+        QTRY_VERIFY(focus() && focus()->window() == box);
+        name = QAccessible::queryAccessibleInterface(focus())->text(QAccessible::Name);
+        press(Qt::Key_Return);
+    }
+
     // The confirmation opens with "Нет" focused; `key` brings the student back.
     static void back_from_confirmation(EpyuraApp& app, int key) {
         QTRY_VERIFY(app.exit_confirmation().isActiveWindow());

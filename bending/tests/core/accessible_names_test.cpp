@@ -45,7 +45,7 @@ TEST(AccessibleNames, EveryControlOfTheScreensIsNamed) {
         EXPECT_TRUE(has_cyrillic(spoken.description)) << button.name;
     }
     for (const char* box : {"message", "input", "answerTerms", "questionNumber", "errorCount",
-                            "verdict", "remark", "surname", "drawing", "results"}) {
+                            "verdict", "remark", "surname", "drawing", "results", "failureOk"}) {
         EXPECT_TRUE(has_cyrillic(spoken_control(box).name)) << box;
     }
     // A fixed caption is read out as it is written.
