@@ -10,7 +10,7 @@ namespace progib {
 namespace {
 
 std::string metres(double z) {
-    return number_text(z) + " м";
+    return number_text(z, 4) + " м";
 }
 
 std::string beam_sentence(const Beam& beam) {
@@ -50,13 +50,12 @@ std::string loads_sentence(const Beam& beam) {
     return sentence + ".";
 }
 
-// "в 5 раз", "в 2 раза": the factor is 1, 2 or 5 times a power of ten.
+// "в 5 раз", "в 2 раза", "в 0.5 раза": the factor is 1, 2 or 5 times a power of ten.
 std::string times(double factor) {
-    const std::string digits = number_text(factor, 6);
     const long whole = std::lround(factor);
-    const bool few = std::fabs(factor - static_cast<double>(whole)) < 1e-9 && whole % 10 >= 2 &&
-                     whole % 10 <= 4 && whole % 100 / 10 != 1;
-    return "в " + digits + (few ? " раза" : " раз");
+    const bool fraction = std::fabs(factor - static_cast<double>(whole)) > 1e-9;
+    const bool few = whole % 10 >= 2 && whole % 10 <= 4 && whole % 100 / 10 != 1;
+    return "в " + number_text(factor, 6) + (fraction || few ? " раза" : " раз");
 }
 
 std::string points_sentence(const std::vector<MarkedPoint>& points) {
