@@ -107,6 +107,10 @@ std::vector<AccessibleText> exit_confirmation_texts() {
     };
 }
 
+std::vector<AccessibleText> fifth_error_box_texts() {
+    return {{"fifthError", "Тест окончен", std::string(kFifthErrorMessage)}};
+}
+
 std::vector<AccessibleText> exercise_screen_texts(const ExerciseRun& run) {
     const ExerciseScreen& s = run.screen();
     const std::optional<Task>& task = run.task();

@@ -22,6 +22,8 @@ struct AccessibleText {
 // (the rules, the question) are read out as they stand and are not listed.
 std::vector<AccessibleText> rules_screen_texts();
 std::vector<AccessibleText> exit_confirmation_texts();
+// The message box of the fifth error (its title is the program's name).
+std::vector<AccessibleText> fifth_error_box_texts();
 
 // The exercise screen as the run stands: labels that show a value name it
 // with what it is ("Количество ошибок: 2"), the message and the verdict are

@@ -211,6 +211,48 @@ class KeyboardTest : public QObject {
         QTRY_COMPARE(ended.size(), 1);
     }
 
+    // The fifth wrong answer's message box has the focus; Enter closes it and the
+    // program ends.
+    void fifthErrorClosedWithEnter() {
+        ProgibApp app;
+        QSignalSpy ended(&app, &ProgibApp::ended);
+        app.start();
+        QVERIFY(QTest::qWaitForWindowActive(&app.rules_screen()));
+        press(Qt::Key_Return);
+        QTRY_VERIFY(app.exercise_window().isActiveWindow());
+        type(QStringLiteral("ПЕТРОВА"));
+        press(Qt::Key_Return);
+        for (int i = 0; i < 4; ++i) {
+            press(Qt::Key_A, Qt::ControlModifier);
+            type(QStringLiteral("1"));
+            press(Qt::Key_Return);
+        }
+        QCOMPARE(app.exercise_window().error_count()->text(), QStringLiteral("4"));
+        // Checked inside the box's own event loop; the box is closed whatever is found,
+        // so that a failure cannot leave the test waiting.
+        bool focus_in_box = false;
+        QString box_name;
+        QTimer::singleShot(0, [&] {
+            if (!QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }))
+                return;
+            QWidget* box = QApplication::activeModalWidget();
+            focus_in_box =
+                QTest::qWaitFor([box] { return focus() != nullptr && focus()->window() == box; });
+            box_name = spoken(box, QAccessible::Name);
+            if (focus_in_box) {
+                press(Qt::Key_Return);
+            } else {
+                box->close();
+            }
+        });
+        press(Qt::Key_A, Qt::ControlModifier);
+        type(QStringLiteral("1"));
+        press(Qt::Key_Return);
+        QTRY_COMPARE(ended.size(), 1);
+        QVERIFY2(focus_in_box, "the message box has not the focus");
+        QVERIFY2(has_cyrillic(box_name), qPrintable(box_name));
+    }
+
     // "Нет" brings the student back to the line the answer goes into; "ВЫХОД"
     // on the rules screen ends the program, all by keys.
     void backFromTheExitQuestionAndLeavingFromTheRules() {

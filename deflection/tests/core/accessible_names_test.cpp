@@ -115,7 +115,8 @@ TEST(PictureDescription, WritesTheFactorInTheRightCase) {
 }
 
 TEST(ScreenTexts, FixedScreensNameTheScreenAndEveryButton) {
-    for (const auto& texts : {rules_screen_texts(), exit_confirmation_texts()}) {
+    for (const auto& texts :
+         {rules_screen_texts(), exit_confirmation_texts(), fifth_error_box_texts()}) {
         expect_named(texts);
         for (const AccessibleText& text : texts) EXPECT_FALSE(text.description.empty());
     }
