@@ -17,10 +17,11 @@ QLabel* label(QWidget* parent, const QString& name, DesignPlace place, QFont fon
     return shown;
 }
 
-// A text the student can reach with Tab, select and copy; a screen reader reads it there.
+// A text the student can reach with Tab, select with the keys and copy; a screen
+// reader reads it there. A click leaves the focus where it is, in the input line.
 void make_readable(QLabel* text) {
-    text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    text->setFocusPolicy(Qt::StrongFocus);
+    text->setTextInteractionFlags(Qt::TextSelectableByKeyboard);
+    text->setFocusPolicy(Qt::TabFocus);
 }
 
 }  // namespace
@@ -128,8 +129,8 @@ void ExerciseWindow::render(const ExerciseRun& run) {
         picture_->show_drawing(std::nullopt);
     }
     // What is empty takes no stop of the Tab round.
-    verdict_->setFocusPolicy(s.verdict.empty() ? Qt::NoFocus : Qt::StrongFocus);
-    const Qt::FocusPolicy shown_task = run.task() ? Qt::StrongFocus : Qt::NoFocus;
+    verdict_->setFocusPolicy(s.verdict.empty() ? Qt::NoFocus : Qt::TabFocus);
+    const Qt::FocusPolicy shown_task = run.task() ? Qt::TabFocus : Qt::NoFocus;
     task_panel_->setFocusPolicy(shown_task);
     picture_->setFocusPolicy(shown_task);
     results_->setFocusPolicy(shown_task);

@@ -253,6 +253,27 @@ class KeyboardTest : public QObject {
         QVERIFY2(has_cyrillic(box_name), qPrintable(box_name));
     }
 
+    // What Tab reaches only to be read keeps a click from taking the focus out of
+    // the input line, where a student with a mouse goes on typing.
+    void aClickOnTheTextsLeavesTheFocusInTheInputLine() {
+        ProgibApp app;
+        app.start();
+        QVERIFY(QTest::qWaitForWindowActive(&app.rules_screen()));
+        press(Qt::Key_Return);
+        progib::app::ExerciseWindow& window = app.exercise_window();
+        QTRY_VERIFY(window.isActiveWindow());
+        type(QStringLiteral("ПЕТРОВА"));
+        press(Qt::Key_Return);
+        type(QStringLiteral("1"));
+        press(Qt::Key_Return);  // a verdict to click on
+        const QList<QWidget*> texts = {window.message(), window.verdict(), window.picture(),
+                                       window.results()};
+        for (QWidget* text : texts) {
+            QTest::mouseClick(text, Qt::LeftButton);
+            QCOMPARE(focus(), window.input_field());
+        }
+    }
+
     // "Нет" brings the student back to the line the answer goes into; "ВЫХОД"
     // on the rules screen ends the program, all by keys.
     void backFromTheExitQuestionAndLeavingFromTheRules() {
