@@ -131,6 +131,7 @@ void ProgibApp::after_judging() {
     QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
                     host::qt_text(kFifthErrorMessage), QMessageBox::Ok, exercise_.get());
     box.setObjectName(QStringLiteral("fifthError"));
+    box.button(QMessageBox::Ok)->setObjectName(QStringLiteral("fifthErrorOk"));
     apply_accessible_texts(box, fifth_error_box_texts());
     box.exec();
     run_.close_failure_message();

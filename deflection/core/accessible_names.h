@@ -22,7 +22,7 @@ struct AccessibleText {
 // (the rules, the question) are read out as they stand and are not listed.
 std::vector<AccessibleText> rules_screen_texts();
 std::vector<AccessibleText> exit_confirmation_texts();
-// The message box of the fifth error (its title is the program's name).
+// The message box of the fifth error (its title is the program's name) and its button.
 std::vector<AccessibleText> fifth_error_box_texts();
 
 // The exercise screen as the run stands: labels that show a value name it

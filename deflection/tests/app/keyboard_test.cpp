@@ -238,7 +238,7 @@ class KeyboardTest : public QObject {
             QWidget* box = QApplication::activeModalWidget();
             focus_in_box =
                 QTest::qWaitFor([box] { return focus() != nullptr && focus()->window() == box; });
-            box_name = spoken(box, QAccessible::Name);
+            box_name = spoken(box, QAccessible::Name) + " / " + spoken(focus(), QAccessible::Name);
             if (focus_in_box) {
                 press(Qt::Key_Return);
             } else {
@@ -250,7 +250,8 @@ class KeyboardTest : public QObject {
         press(Qt::Key_Return);
         QTRY_COMPARE(ended.size(), 1);
         QVERIFY2(focus_in_box, "the message box has not the focus");
-        QVERIFY2(has_cyrillic(box_name), qPrintable(box_name));
+        // The box and its button, which has the focus.
+        QCOMPARE(box_name, QStringLiteral("Тест окончен / ОК"));
     }
 
     // What Tab reaches only to be read keeps a click from taking the focus out of
