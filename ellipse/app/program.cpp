@@ -4,6 +4,7 @@
 #include <QStyleFactory>
 
 #include "ellipsa_app.h"
+#include "focus_mark.h"
 #include "font_warm_up.h"
 #include "screen_scale.h"
 
@@ -20,6 +21,7 @@ int run_program(int argc, char** argv, const std::function<void(EllipsaApp&)>& b
     }
     QApplication::setQuitOnLastWindowClosed(false);
     host::scale_design_to_screen(QSize(kDesignWidth, kDesignHeight));
+    host::mark_focus_clearly(application);
     // While the screens are built.
     const host::FontDatabaseWarmUp font_database;
     EllipsaApp app;
