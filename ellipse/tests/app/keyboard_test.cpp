@@ -67,8 +67,14 @@ void check_tab_order(const QStringList& expected) {
     QStringList back{expected.front()};
     for (qsizetype i = expected.size() - 1; i > 0; --i) back << expected[i];
     QCOMPARE(tab_round(Qt::ShiftModifier), back);
-    auto* mark = focus()->parentWidget()->findChild<QWidget*>(QStringLiteral("focus_mark"));
-    QVERIFY(mark && mark->isVisible() && mark->geometry().contains(focus()->geometry()));
+    const auto on_screen = [](const QWidget* widget) {
+        return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    };
+    bool marked = false;
+    for (const QWidget* mark :
+         focus()->window()->findChildren<QWidget*>(QStringLiteral("focus_mark")))
+        marked = marked || (mark->isVisible() && on_screen(mark).contains(on_screen(focus())));
+    QVERIFY2(marked, qPrintable(focus_name() + " has no focus mark around it"));
 }
 
 // The screen and everything shown on it but its frames and the focus mark have a
