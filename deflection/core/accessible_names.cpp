@@ -50,14 +50,6 @@ std::string loads_sentence(const Beam& beam) {
     return sentence + ".";
 }
 
-// "в 5 раз", "в 2 раза", "в 0.5 раза": the factor is 1, 2 or 5 times a power of ten.
-std::string times(double factor) {
-    const long whole = std::lround(factor);
-    const bool fraction = std::fabs(factor - static_cast<double>(whole)) > 1e-9;
-    const bool few = whole % 10 >= 2 && whole % 10 <= 4 && whole % 100 / 10 != 1;
-    return "в " + number_text(factor, 6) + (fraction || few ? " раза" : " раз");
-}
-
 std::string points_sentence(const std::vector<MarkedPoint>& points) {
     std::string sentence = "Отмечены прогибы, мм: ";
     for (std::size_t i = 0; i < points.size(); ++i) {
@@ -165,8 +157,8 @@ std::string picture_description(const Task& task, const DrawingState& state, dou
         text += " Над балкой построена эпюра изгибающих моментов M.";
     }
     if (state.deflected_axis) {
-        text +=
-            " Под балкой показана изогнутая ось, прогибы увеличены " + times(exaggeration) + ".";
+        text += " Под балкой показана изогнутая ось, прогибы увеличены " +
+                times_text(exaggeration) + ".";
         if (!state.points.empty()) text += " " + points_sentence(state.points);
     }
     if (!state.moment_diagram || !state.deflected_axis) {
