@@ -32,11 +32,13 @@ QString sql_number_after(Dialect dialect, const QString& column, std::string_vie
                          bool whole) {
     if (dialect == Dialect::postgresql) {
         // Blanks may stand before the number ("Ошибка расчета  11%": a positive
-        // number is written with a leading blank), and it may begin with its point.
-        const QString pattern = sql_literal(
-            std::string(marker) + (whole ? "([0-9]+)" : " *(-?[0-9]*\\.?[0-9]+(E[-+]?[0-9]+)?)"));
+        // number is written with a leading blank), which may begin with its point
+        // or carry an exponent. Bounded so that no text makes the cast fail.
+        const QString pattern =
+            sql_literal(std::string(marker) +
+                        (whole ? "([0-9]{1,9})" : " *(-?[0-9]*\\.?[0-9]+(E[-+]?[0-9]{1,3})?)"));
         return QStringLiteral("CAST(substring(%1 from %2) AS %3)")
-            .arg(column, pattern, whole ? QStringLiteral("integer") : QStringLiteral("float8"));
+            .arg(column, pattern, whole ? QStringLiteral("integer") : QStringLiteral("numeric"));
     }
     // SQLite's CAST reads the number at the head of the text and ignores the rest.
     const QString mark = sql_literal(marker);
@@ -83,7 +85,7 @@ QString step_right_sql(Dialect dialect, const StepColumns& step, const std::stri
 QString whole_seconds_sql(Dialect dialect, const QString& later, const QString& earlier) {
     if (dialect == Dialect::postgresql) {
         // extract gives an exact numeric, whose round() is half away from zero.
-        return QStringLiteral("CAST(round(extract(epoch from (%1 - %2))) AS integer)")
+        return QStringLiteral("CAST(round(extract(epoch from (%1 - %2))) AS bigint)")
             .arg(later, earlier);
     }
     // Whole milliseconds first, so that a half second is exactly one.
