@@ -181,15 +181,21 @@ Membership group_members(Store& store, const ClassQuery& query, std::optional<Fa
     return membership;
 }
 
-// The leading number of a question's text, for ordering "Вопрос № 2" before "Вопрос № 10".
+// The first number of a question's text, for ordering "Вопрос № 2" before "Вопрос № 10";
+// digits right after a Latin letter are part of a name ("формула C1"), which orders by its text.
 int question_number(const std::string& question) {
-    const auto digit =
-        std::find_if(question.begin(), question.end(), [](char c) { return c >= '0' && c <= '9'; });
-    int number = 0;
-    for (auto it = digit; it != question.end() && *it >= '0' && *it <= '9'; ++it) {
-        number = std::min(number * 10 + (*it - '0'), 1000000);
+    const auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
+    const auto is_latin = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    for (std::size_t i = 0; i < question.size(); ++i) {
+        if (!is_digit(question[i])) continue;
+        if (i > 0 && (is_latin(question[i - 1]) || is_digit(question[i - 1]))) continue;
+        int number = 0;
+        for (std::size_t j = i; j < question.size() && is_digit(question[j]); ++j) {
+            number = std::min(number * 10 + (question[j] - '0'), 1000000);
+        }
+        return number;
     }
-    return number;
+    return 0;
 }
 
 int program_order(const std::string& program) {

@@ -91,9 +91,9 @@ TEST_F(QuestionSummary, BuckraCountsEachFormulaAndTheRecalculations) {
     for (const QuestionStatistics& question : report.questions) {
         questions.push_back(question.question);
     }
-    // By program, then the number in the question's name (none: 0).
-    EXPECT_EQ(questions, (std::vector<std::string>{"расчёт сечения", "формула C", "формула F",
-                                                   "формула C1", "формула I1", "формула I2"}));
+    // The section, then the formulas in the order of their rows.
+    EXPECT_EQ(questions, (std::vector<std::string>{"расчёт сечения", "формула C", "формула C1",
+                                                   "формула F", "формула I1", "формула I2"}));
 }
 
 // A version-4 journal: the same tables without the summary.
