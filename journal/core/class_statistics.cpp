@@ -246,7 +246,7 @@ Sql step_counts(const Store& store, const ClassQuery& query, const RunSource& so
         "), tot AS (SELECT program, question, count(*) AS attempts, sum(1 - right_step) AS wrong"
         " FROM s2 GROUP BY program, question),"
         " rt AS (SELECT program, question, seconds, count(*) AS times FROM s2"
-        " WHERE right_step = 1 GROUP BY program, question, seconds),"
+        " WHERE right_step = 1 AND seconds IS NOT NULL GROUP BY program, question, seconds),"
         " wa AS (SELECT program, question, replace(input, ' ', '') AS answer,"
         " min(input) AS sample, count(*) AS times FROM s2 WHERE right_step = 0"
         " GROUP BY program, question, replace(input, ' ', ''))");

@@ -60,7 +60,8 @@ std::vector<QString> sqlite_summary_schema() {
             .arg(facts),
         QStringLiteral("INSERT INTO question_right_times (day, program, question, seconds, times)"
                        " SELECT day, program, question, seconds, count(*) FROM (%1)"
-                       " WHERE right_step = 1 GROUP BY day, program, question, seconds")
+                       " WHERE right_step = 1 AND seconds IS NOT NULL"
+                       " GROUP BY day, program, question, seconds")
             .arg(facts),
         QStringLiteral("INSERT INTO question_wrong_answers"
                        " (day, program, question, answer, sample, times)"
@@ -75,7 +76,7 @@ std::vector<QString> sqlite_summary_schema() {
             " ON CONFLICT (program, question, day) DO UPDATE"
             " SET attempts = attempts + 1, wrong = wrong + excluded.wrong;"
             " INSERT INTO question_right_times (day, program, question, seconds, times)"
-            " SELECT %1, r.program, %2, %5, 1%4 AND %3 = 1"
+            " SELECT %1, r.program, %2, %5, 1%4 AND %3 = 1 AND %5 IS NOT NULL"
             " ON CONFLICT (program, question, seconds, day) DO UPDATE SET times = times + 1;"
             " INSERT INTO question_wrong_answers (day, program, question, answer, sample, times)"
             " SELECT %1, r.program, %2, replace(NEW.input, ' ', ''), NEW.input, 1%4 AND %3 = 0"

@@ -13,7 +13,8 @@ namespace journal {
 // whole days is a range of keys. A step counts once, when it is inserted (a
 // step sent twice is not inserted twice); its time to a right answer is taken
 // from the run's step before it, or the run's start: a run's steps arrive in
-// order, as the writer and the spool send them.
+// order, as the writer and the spool send them. A time that is no time (only a
+// hand-made file can hold one) gives no figure for the median; the step still counts.
 std::vector<QString> sqlite_summary_schema();
 
 // The facts of every step of every run, one row each: day, program, question,

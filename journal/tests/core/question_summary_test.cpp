@@ -96,6 +96,15 @@ TEST_F(QuestionSummary, BuckraCountsEachFormulaAndTheRecalculations) {
                                                    "формула F", "формула I1", "формула I2"}));
 }
 
+TEST_F(QuestionSummary, AStepWhoseTimeIsNoTimeStillCounts) {
+    // Only a hand-made file holds such a time; the step is stored and counted all the same.
+    ASSERT_FALSE(store_->write(RunStart{"odd", "tensiq", "Орлов", "вариант", "lab", "login0",
+                                        "2026-11-03T10:00:00.000Z", ""}));
+    ASSERT_FALSE(store_->write(Step{"odd", 1, "вчера", "Вопрос № 1", "q1*x1", "Правильно"}));
+    EXPECT_EQ(summed("SELECT sum(attempts) FROM question_totals"), steps_ + 1);
+    expect_summary_equals_steps(*store_);
+}
+
 // A version-4 journal: the same tables without the summary.
 void make_version_4(Store& store) {
     for (const char* statement :
