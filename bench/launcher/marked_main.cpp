@@ -7,11 +7,13 @@
 #include "font_warm_up.h"
 #include "menu_screen.h"
 #include "screen_scale.h"
+#include "session_bus_warm_up.h"
 
 int main(int argc, char** argv) {
     // Before the application: the fonts load while it connects to the display.
     const host::FontWarmUp fonts;
     QApplication app(argc, argv);
+    const host::SessionBusWarmUp session_bus;
     // While the screens are built, with the menu's fonts resolved there too.
     const host::FontDatabaseWarmUp font_database(velmora::app::menu_fonts());
     host::scale_design_to_screen(QSize(800, 600), host::ScreenArea::available);

@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
 # compare_startup.sh NAME MARKED_PROGRAM MINIMAL_QT [TARGET_RATIO] [FLOOR_OPTION]
-# Starts both programs alternately RUNS times (default 20, after two warm-up starts
-# each), times each start to its first paint and reports the medians, their ratio and
-# the peak memory. MARKED_PROGRAM is a program built with the first-paint mark, which
-# ends after its first paint. FLOOR_OPTION --with-text makes the minimal program draw a
-# label and a button, the floor of a program with font text; without it the floor is
-# the bare window. Without a display it starts its own Xvfb for each screen size of
-# SCREENS (default "1280x1024 1920x1080"); without Xvfb it falls back to Qt's offscreen
-# platform, where the minimal program never starts the font system and the ratio says
-# little.
+# Starts both programs RUNS times each (default 40, after two warm-up starts each), in
+# pairs whose order alternates, so that neither always follows the other; times each
+# start to its first picture drawn on the screen and reports the medians, the ratio
+# (the median of the pairs' ratios: a pair runs within a tenth of a second, so a change
+# of the machine's load touches both of its starts alike), the middle half of the pairs'
+# ratios, whether the ratio meets TARGET_RATIO, and the peak memory. MARKED_PROGRAM is a
+# program built with the first-paint mark, which ends after its first paint.
+# FLOOR_OPTION --with-text makes the minimal program draw a label and a button, the
+# floor of a program with font text; without it the floor is the bare window. Without
+# a display it starts its own Xvfb for each screen size of SCREENS (default "1280x1024
+# 1920x1080"); without Xvfb it falls back to Qt's offscreen platform, where the minimal
+# program never starts the font system and the ratio says little.
 set -euo pipefail
 name=$1 marked=$2 minimal=$3 target=${4:-} floor=${5:-}
-runs=${RUNS:-20}
+runs=${RUNS:-40}
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ] && [ -z "${SCREEN:-}" ] &&
     command -v Xvfb >/dev/null; then
@@ -57,9 +60,14 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 floor_args=(--exit-on-first-paint)
 if [ -n "$floor" ]; then floor_args+=("$floor"); fi
 for _ in 1 2; do start_once "$minimal" "${floor_args[@]}" >/dev/null; start_once "$marked" >/dev/null; done
-for _ in $(seq "$runs"); do
-    start_once "$minimal" "${floor_args[@]}" >>"$work/minimal"
-    start_once "$marked" >>"$work/marked"
+for round in $(seq "$runs"); do
+    if ((round % 2)); then
+        start_once "$minimal" "${floor_args[@]}" >>"$work/minimal"
+        start_once "$marked" >>"$work/marked"
+    else
+        start_once "$marked" >>"$work/marked"
+        start_once "$minimal" "${floor_args[@]}" >>"$work/minimal"
+    fi
 done
 
 p_ms=$(cut -d' ' -f1 "$work/marked" | median)
@@ -67,8 +75,15 @@ m_ms=$(cut -d' ' -f1 "$work/minimal" | median)
 p_kb=$(cut -d' ' -f2 "$work/marked" | median)
 m_kb=$(cut -d' ' -f2 "$work/minimal" | median)
 echo "start-up to first paint, median of $runs (platform ${QT_QPA_PLATFORM:-xcb on display $DISPLAY}${SCREEN:+, screen $SCREEN}):"
-printf '  %-11s %8.2f ms  peak %7.1f MiB\n' "$name" "$p_ms" "$(awk -v k="$p_kb" 'BEGIN { print k / 1024 }')"
-printf '  %-11s %8.2f ms  peak %7.1f MiB\n' "minimal_qt${floor:+ $floor}" "$m_ms" "$(awk -v k="$m_kb" 'BEGIN { print k / 1024 }')"
-awk -v p="$p_ms" -v m="$m_ms" -v pk="$p_kb" -v mk="$m_kb" -v target="$target" \
-    'BEGIN { printf "  ratio       %8.2f%s, memory ratio %.2f\n", p / m,
-             target == "" ? "" : " (target at most " target ")", pk / mk }'
+printf '  %-24s %8.2f ms  peak %7.1f MiB\n' "$name" "$p_ms" "$(awk -v k="$p_kb" 'BEGIN { print k / 1024 }')"
+printf '  %-24s %8.2f ms  peak %7.1f MiB\n' "minimal_qt${floor:+ $floor}" "$m_ms" "$(awk -v k="$m_kb" 'BEGIN { print k / 1024 }')"
+paste -d' ' "$work/marked" "$work/minimal" | awk '{ print $1 / $3 }' | sort -n >"$work/ratios"
+ratio=$(median <"$work/ratios")
+low=$(awk -v n="$runs" 'NR == int((n + 3) / 4)' "$work/ratios")
+high=$(awk -v n="$runs" 'NR == int((3 * n + 3) / 4)' "$work/ratios")
+awk -v r="$ratio" -v lo="$low" -v hi="$high" -v pk="$p_kb" -v mk="$m_kb" -v target="$target" \
+    'BEGIN { r = sprintf("%.2f", r) + 0  # the goal is judged on the figure printed
+             verdict = target == "" ? "" : (r <= target ? ": meets the goal of at most " target \
+                                                        : ": above the goal of at most " target)
+             printf "  %-24s %8.2f%s (middle half of the pairs %.2f-%.2f), memory ratio %.2f\n",
+                    "ratio", r, verdict, lo, hi, pk / mk }'

@@ -1,21 +1,37 @@
 #pragma once
 
 // Marks a window's first paint for whole-process start-up benchmarks: once the first
-// paint has been handled and put on the screen, writes one line to stderr,
+// paint has been handled and the display server has put it on the screen, writes one
+// line to stderr,
 //   first-paint <wall clock in ns since the epoch> maxrss-kb <peak resident set>
 // and, when asked, ends the program. A runner takes the time before it starts the
 // process and subtracts it.
 
 #include <sys/resource.h>
+#include <xcb/xcb.h>
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QObject>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 
 namespace bench {
+
+// On X11 the painted picture reaches the server as a request that is only queued when
+// the paint ends; the server draws it some milliseconds later. A round trip returns once
+// the server has handled every earlier request, so every program is timed to the same
+// moment: its first picture on the screen, not merely sent. Whatever round trips a
+// program makes on its own after painting then cost it nothing extra here.
+inline void wait_until_display_has_drawn() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr) return;  // offscreen: nothing is drawn elsewhere
+    xcb_connection_t* connection = x11->connection();
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+}
 
 class FirstPaintMark : public QObject {
   public:
@@ -32,6 +48,7 @@ class FirstPaintMark : public QObject {
 
   private:
     void report() {
+        wait_until_display_has_drawn();
         const auto now = std::chrono::system_clock::now().time_since_epoch();
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <array>
 
+#include "accessible_names.h"
 #include "closing_saving.h"
 #include "qt_text.h"
 #include "screen_recorder.h"
@@ -125,6 +126,11 @@ void EpyuraApp::after_answer() {
     QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
                     host::qt_text(kFifthErrorMessage), QMessageBox::Ok, exercise_.get());
     box.setObjectName(QStringLiteral("failureMessage"));
+    QAbstractButton* ok = box.button(QMessageBox::Ok);
+    ok->setObjectName(QStringLiteral("failureOk"));
+    const SpokenText spoken = spoken_control("failureOk");
+    ok->setAccessibleName(host::qt_text(spoken.name));
+    ok->setAccessibleDescription(host::qt_text(spoken.description));
     emit failure_message_shown();
     box.exec();
     run_.close_failure_message();

@@ -1,5 +1,6 @@
 #include "exercise_window.h"
 
+#include "accessible_names.h"
 #include "qt_text.h"
 #include "results_view.h"
 
@@ -43,8 +44,10 @@ ExerciseWindow::ExerciseWindow() : ScreenWindow(QStringLiteral("exerciseScreen")
     answer_button_ = add_button(d, kAnswerButton);
     answer_button_->hide();
     drawing_ = new DrawingPicture(d);
+    drawing_->setObjectName(QStringLiteral("drawing"));
     drawing_->setGeometry(to_rect(kDrawing));
     results_ = new ResultsPicture(d);
+    results_->setObjectName(QStringLiteral("results"));
     results_->setGeometry(to_rect(kTable));
     number_caption_ = add_text(d, kQuestionCaption);
     number_ = white_box(d, "questionNumber", kQuestionNumber, 14);
@@ -75,6 +78,45 @@ ExerciseWindow::ExerciseWindow() : ScreenWindow(QStringLiteral("exerciseScreen")
     connect(input_, &QLineEdit::returnPressed, this,
             [this] { (answer_button_->isVisible() ? answer_button_ : surname_button_)->click(); });
     connect(exit_, &QPushButton::clicked, this, &ExerciseWindow::exit_clicked);
+    order_for_keyboard();
+}
+
+void ExerciseWindow::order_for_keyboard() {
+    // The question and the verdict can be read and copied from the keyboard, and
+    // the pictures reached, so that a screen reader tells them; Tab goes from the
+    // question through the answer and its verdict to the drawing, the table and
+    // "Выход". A click on a picture leaves the focus in the input line.
+    for (QLabel* box : {message_, verdict_}) {
+        box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        box->setFocusPolicy(Qt::StrongFocus);  // the flags alone give click focus only
+    }
+    drawing_->setFocusPolicy(Qt::TabFocus);
+    results_->setFocusPolicy(Qt::TabFocus);
+    QWidget* const order[] = {message_, input_,   surname_button_, answer_button_,
+                              verdict_, drawing_, results_,        exit_};
+    for (std::size_t k = 1; k < std::size(order); ++k) setTabOrder(order[k - 1], order[k]);
+    QWidget* const named[] = {input_, drawing_, results_};
+    for (QWidget* control : named) {
+        const SpokenText spoken = spoken_control(control->objectName().toStdString());
+        control->setAccessibleName(host::qt_text(spoken.name));
+        control->setAccessibleDescription(host::qt_text(spoken.description));
+    }
+}
+
+void ExerciseWindow::speak_shown() {
+    // A box's caption stands beside it: its name says what it holds and what it shows.
+    for (QLabel* box : {message_, terms_, number_, errors_, verdict_, remark_, surname_}) {
+        const std::string control = box->objectName().toStdString();
+        box->setAccessibleName(
+            host::qt_text(spoken_with_shown(control, host::utf8_text(box->text()))));
+        if (box != verdict_) {
+            box->setAccessibleDescription(host::qt_text(spoken_control(control).description));
+        }
+    }
+    // The slip's sentence or the hint is told with the verdict.
+    verdict_->setAccessibleDescription(remark_->text().isEmpty()
+                                           ? host::qt_text(spoken_control("verdict").description)
+                                           : remark_->text());
 }
 
 void ExerciseWindow::render(const ExerciseRun& run, bool clear_input) {
@@ -92,6 +134,9 @@ void ExerciseWindow::render(const ExerciseRun& run, bool clear_input) {
     verdict_->setText(host::qt_text(run.verdict()));
     remark_->setText(host::qt_text(run.remark()));
     surname_->setText(host::qt_text(run.surname()));
+    speak_shown();
+    drawing_->setAccessibleDescription(host::qt_text(drawing_description(run)));
+    results_->setAccessibleDescription(host::qt_text(results_description(run)));
     // A refused surname stays in the field to be corrected.
     if (clear_input && !choosing) input_->clear();
     if (run.variant()) {

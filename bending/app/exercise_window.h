@@ -42,6 +42,10 @@ class ExerciseWindow : public ScreenWindow {
     void exit_clicked();
 
   private:
+    void order_for_keyboard();
+    // The boxes' names for a screen reader, with what they show.
+    void speak_shown();
+
     QLabel* message_;
     QLineEdit* input_;
     QPushButton* surname_button_;

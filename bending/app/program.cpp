@@ -4,6 +4,7 @@
 #include <QStyleFactory>
 
 #include "epyura_app.h"
+#include "focus_mark.h"
 #include "font_warm_up.h"
 #include "screen_design.h"
 #include "screen_scale.h"
@@ -25,6 +26,7 @@ int run_program(int argc, char** argv, const std::function<void(EpyuraApp&)>& be
     QApplication application(argc, argv);
     set_up_application();
     host::scale_design_to_screen(QSize(kDesignWidth, kDesignHeight));
+    host::mark_focus_clearly(application);
     // While the screens are built.
     const host::FontDatabaseWarmUp font_database;
     EpyuraApp app;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "accessible_names.h"
 #include "qt_text.h"
 #include "twips.h"
 
@@ -44,6 +45,11 @@ QPushButton* add_button(QWidget* parent, const ScreenButton& button) {
     push->setGeometry(to_rect(button.place));
     push->setFont(design_font(9));
     push->setAutoDefault(true);
+    const SpokenText spoken = spoken_control(button.name);
+    if (!spoken.name.empty()) {
+        push->setAccessibleName(host::qt_text(spoken.name));
+        push->setAccessibleDescription(host::qt_text(spoken.description));
+    }
     QPalette colours = push->palette();
     colours.setColor(QPalette::Button, kButtonYellow);
     colours.setColor(QPalette::ButtonText, Qt::black);

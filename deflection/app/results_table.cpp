@@ -37,21 +37,21 @@ void ResultsTable::paintEvent(QPaintEvent*) {
     painter.setFont(design_font(8));
     const int cell_width = width() / kResultColumns;
     const int cell_height = height() / kResultRows;
+    // The grid ends at its last line, which the widget's width need not divide evenly.
+    const int right = std::min(kResultColumns * cell_width, width() - 1);
+    const int bottom = std::min(kResultRows * cell_height, height() - 1);
     painter.setPen(Qt::gray);
     for (int r = 0; r <= kResultRows; ++r) {
-        painter.drawLine(0, std::min(r * cell_height, height() - 1), width(),
-                         std::min(r * cell_height, height() - 1));
+        const int y = std::min(r * cell_height, bottom);
+        painter.drawLine(0, y, right, y);
     }
     for (int c = 0; c <= kResultColumns; ++c) {
-        painter.drawLine(std::min(c * cell_width, width() - 1), 0,
-                         std::min(c * cell_width, width() - 1), height());
+        const int x = std::min(c * cell_width, right);
+        painter.drawLine(x, 0, x, bottom);
     }
     // The outer lines again on whole device pixels, which a line at the edge of a
     // fractionally scaled widget can miss.
-    host::draw_frame(painter,
-                     QRect(0, 0, std::min(kResultColumns * cell_width, width() - 1) + 1,
-                           std::min(kResultRows * cell_height, height() - 1) + 1),
-                     Qt::gray);
+    host::draw_frame(painter, QRect(0, 0, right + 1, bottom + 1), Qt::gray);
     painter.setPen(Qt::black);
     for (std::size_t i = 0; i < cells_.size(); ++i) {
         const int row = static_cast<int>(i) % kResultRows;

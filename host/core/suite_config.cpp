@@ -2,10 +2,10 @@
 
 #include <charconv>
 #include <cstdlib>
-#include <sstream>
 #include <variant>
 
 #include "bounded_file.h"
+#include "xdg_folders.h"
 
 namespace host {
 namespace {
@@ -79,24 +79,6 @@ void apply_suite_config_text(std::string_view text, SuiteConfig& config) {
             config.warnings.push_back(where + ": неизвестный ключ \"" + std::string(key) + "\"");
         }
     }
-}
-
-std::vector<std::filesystem::path> config_search_folders() {
-    std::vector<std::filesystem::path> folders;
-    const std::string user = environment("XDG_CONFIG_HOME");
-    if (!user.empty()) {
-        folders.emplace_back(user);
-    } else {
-        const std::string home = environment("HOME");
-        folders.push_back(std::filesystem::path(home.empty() ? "/" : home) / ".config");
-    }
-    std::string system = environment("XDG_CONFIG_DIRS");
-    if (system.empty()) system = "/etc/xdg";
-    std::istringstream parts(system);
-    for (std::string part; std::getline(parts, part, ':');) {
-        if (!part.empty()) folders.emplace_back(part);
-    }
-    return folders;
 }
 
 SuiteConfig load_suite_config() {

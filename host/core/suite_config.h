@@ -39,7 +39,4 @@ void apply_suite_config_text(std::string_view text, SuiteConfig& config);
 // The configuration in force for this process.
 SuiteConfig load_suite_config();
 
-// The XDG config folders, in the order they are searched.
-std::vector<std::filesystem::path> config_search_folders();
-
 }  // namespace host

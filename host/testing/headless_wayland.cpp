@@ -4,7 +4,10 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QScreen>
 #include <QThread>
+#include <QWidget>
+#include <QWindow>
 #include <csignal>
 
 namespace host::testing {
@@ -63,6 +66,12 @@ HeadlessWayland::~HeadlessWayland() {
     weston_.terminate();
     if (!weston_.waitForFinished(5000)) weston_.kill();
     weston_.waitForFinished(5000);
+}
+
+bool full_screen_on_the_output(const QWidget& screen) {
+    const QWindow* window = screen.windowHandle();
+    return window != nullptr && (window->windowStates() & Qt::WindowFullScreen) &&
+           screen.screen() != nullptr && screen.size() == screen.screen()->geometry().size();
 }
 
 }  // namespace host::testing

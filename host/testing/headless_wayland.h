@@ -5,6 +5,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+class QWidget;
+
 namespace host::testing {
 
 // A Wayland session of its own for a screen test: Debian's weston on its headless
@@ -27,6 +29,9 @@ class HeadlessWayland {
     QProcess weston_;
     QString problem_;
 };
+
+// Whether `screen` is configured full screen at the size of the output it is on.
+bool full_screen_on_the_output(const QWidget& screen);
 
 }  // namespace host::testing
 

@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "bounded_file.h"
+#include "xdg_folders.h"
 
 namespace journal {
 
@@ -15,11 +16,6 @@ namespace {
 std::string environment(const char* name) {
     const char* value = std::getenv(name);
     return value == nullptr ? std::string() : std::string(value);
-}
-
-std::filesystem::path home_folder() {
-    const std::string home = environment("HOME");
-    return home.empty() ? std::filesystem::path("/") : std::filesystem::path(home);
 }
 
 std::string_view trimmed(std::string_view text) {
@@ -123,33 +119,6 @@ std::string quoted_conninfo_value(std::string_view value) {
 
 }  // namespace
 
-std::vector<std::filesystem::path> config_search_folders() {
-    std::vector<std::filesystem::path> folders;
-    const std::string user = environment("XDG_CONFIG_HOME");
-    folders.push_back(user.empty() ? home_folder() / ".config" : std::filesystem::path(user));
-    std::string system = environment("XDG_CONFIG_DIRS");
-    if (system.empty()) system = "/etc/xdg";
-    std::istringstream parts(system);
-    for (std::string part; std::getline(parts, part, ':');) {
-        if (!part.empty()) folders.emplace_back(part);
-    }
-    return folders;
-}
-
-std::filesystem::path data_folder() {
-    const std::string data = environment("XDG_DATA_HOME");
-    const std::filesystem::path base =
-        data.empty() ? home_folder() / ".local" / "share" : std::filesystem::path(data);
-    return base / "mechanics-course";
-}
-
-std::filesystem::path state_folder() {
-    const std::string state = environment("XDG_STATE_HOME");
-    const std::filesystem::path base =
-        state.empty() ? home_folder() / ".local" / "state" : std::filesystem::path(state);
-    return base / "mechanics-course";
-}
-
 std::string clean_connection_string(std::string_view text, std::string& problem,
                                     bool& had_password) {
     had_password = false;
@@ -229,13 +198,13 @@ void apply_config_text(std::string_view text, Config& config) {
 
 Config load_config() {
     Config config;
-    config.database = (data_folder() / "journal.sqlite").string();
-    config.spool = (data_folder() / "journal-spool.sqlite").string();
-    config.fallback = (state_folder() / "journal-fallback.sqlite").string();
+    config.database = (host::suite_data_folder() / "journal.sqlite").string();
+    config.spool = (host::suite_data_folder() / "journal-spool.sqlite").string();
+    config.fallback = (host::suite_state_folder() / "journal-fallback.sqlite").string();
 
     std::filesystem::path file = environment(kConfEnv);
     if (file.empty()) {
-        for (const auto& folder : config_search_folders()) {
+        for (const auto& folder : host::config_search_folders()) {
             std::error_code error;
             const auto candidate = folder / "mechanics-course" / "journal.conf";
             if (std::filesystem::is_regular_file(candidate, error)) {

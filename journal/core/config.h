@@ -53,11 +53,4 @@ void apply_config_text(std::string_view text, Config& config);
 std::string clean_connection_string(std::string_view text, std::string& problem,
                                     bool& had_password);
 
-// The folders searched for mechanics-course/journal.conf, in order.
-std::vector<std::filesystem::path> config_search_folders();
-// $XDG_DATA_HOME/mechanics-course, where the default journal and the spool live.
-std::filesystem::path data_folder();
-// $XDG_STATE_HOME/mechanics-course, where the fallback lives.
-std::filesystem::path state_folder();
-
 }  // namespace journal

@@ -6,6 +6,7 @@
 #include "font_warm_up.h"
 #include "menu_screen.h"
 #include "screen_scale.h"
+#include "session_bus_warm_up.h"
 
 namespace {
 
@@ -26,6 +27,8 @@ int main(int argc, char** argv) {
     // Before the application: the fonts load while it connects to the display.
     const host::FontWarmUp fonts;
     QApplication app(argc, argv);
+    // While the menu is built: its controls tell their names to the screen reader.
+    const host::SessionBusWarmUp session_bus;
     // While the screens are built, with the menu's fonts resolved there too.
     const host::FontDatabaseWarmUp font_database(velmora::app::menu_fonts());
     // The menu, the viewer and the about screen are maximised, beside the desktop's panels.

@@ -11,6 +11,7 @@
 #include "form1.h"
 #include "full_screen.h"
 #include "screen_scale.h"
+#include "session_bus_warm_up.h"
 
 namespace buckra::app {
 
@@ -19,6 +20,8 @@ int run_program(int argc, char** argv, const std::filesystem::path& data_folder,
     // Before the application: the fonts load while it connects to the display.
     const host::FontWarmUp fonts;
     QApplication app(argc, argv);
+    // While the form is built: its controls tell their names to the screen reader.
+    const host::SessionBusWarmUp session_bus;
     // While the data is read and the form is built.
     const host::FontDatabaseWarmUp font_database;
     host::scale_design_to_screen(QSize(800, 600));

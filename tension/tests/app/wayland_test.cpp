@@ -10,17 +10,8 @@
 #include "headless_wayland.h"
 #include "tensiq_app.h"
 
+using host::testing::full_screen_on_the_output;
 using tensiq::app::TensiqApp;
-
-namespace {
-
-bool full_screen_on_the_output(QWidget& screen) {
-    return screen.windowHandle() &&
-           (screen.windowHandle()->windowStates() & Qt::WindowFullScreen) &&
-           screen.size() == screen.screen()->geometry().size();
-}
-
-}  // namespace
 
 class WaylandTest : public QObject {
     Q_OBJECT
