@@ -72,8 +72,6 @@ for round in $(seq "$runs"); do
     fi
 done
 
-p_ms=$(cut -d' ' -f1 "$work/marked" | median)
-m_ms=$(cut -d' ' -f1 "$work/minimal" | median)
 p_kb=$(cut -d' ' -f2 "$work/marked" | median)
 m_kb=$(cut -d' ' -f2 "$work/minimal" | median)
 echo "start-up to first paint, median of $runs (platform ${QT_QPA_PLATFORM:-xcb on display $DISPLAY}${SCREEN:+, screen $SCREEN}):"
