@@ -95,7 +95,7 @@ void ExerciseWindow::order_for_keyboard() {
     QWidget* const order[] = {message_, input_,   surname_button_, answer_button_,
                               verdict_, drawing_, results_,        exit_};
     for (std::size_t k = 1; k < std::size(order); ++k) setTabOrder(order[k - 1], order[k]);
-    QWidget* const named[] = {input_, drawing_, results_};
+    QWidget* const named[] = {input_, drawing_, results_};  // their descriptions follow the run
     for (QWidget* control : named) {
         const SpokenText spoken = spoken_control(control->objectName().toStdString());
         control->setAccessibleName(host::qt_text(spoken.name));
@@ -135,6 +135,7 @@ void ExerciseWindow::render(const ExerciseRun& run, bool clear_input) {
     remark_->setText(host::qt_text(run.remark()));
     surname_->setText(host::qt_text(run.surname()));
     speak_shown();
+    input_->setAccessibleDescription(host::qt_text(input_description(run)));
     drawing_->setAccessibleDescription(host::qt_text(drawing_description(run)));
     results_->setAccessibleDescription(host::qt_text(results_description(run)));
     // A refused surname stays in the field to be corrected.

@@ -8,6 +8,7 @@
 #include "font_warm_up.h"
 #include "screen_design.h"
 #include "screen_scale.h"
+#include "session_bus_warm_up.h"
 
 namespace epyura::app {
 
@@ -24,6 +25,8 @@ int run_program(int argc, char** argv, const std::function<void(EpyuraApp&)>& be
     // Before the application: the fonts load while it connects to the display.
     const host::FontWarmUp fonts;
     QApplication application(argc, argv);
+    // While the screens are built: their controls tell their names to the screen reader.
+    const host::SessionBusWarmUp session_bus;
     set_up_application();
     host::scale_design_to_screen(QSize(kDesignWidth, kDesignHeight));
     host::mark_focus_clearly(application);

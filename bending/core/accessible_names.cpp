@@ -177,6 +177,14 @@ std::string spoken_with_shown(std::string_view control, std::string_view shown) 
     return name;
 }
 
+std::string input_description(const ExerciseRun& run) {
+    const Question* question = run.current_question();
+    if (run.stage() != Stage::questions || question == nullptr) {
+        return spoken_control("input").description;
+    }
+    return question->text + " " + answer_terms(*question) + "; наберите ответ и нажмите Enter";
+}
+
 std::string drawing_description(const ExerciseRun& run) {
     if (!run.variant()) {
         return "Здесь появится балка вашего варианта с нагрузками, а под ней эпюры Qy и Mz; "

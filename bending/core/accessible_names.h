@@ -21,6 +21,10 @@ SpokenText spoken_control(std::string_view control);
 // ("Результат: Правильно"); the role alone while it is empty.
 std::string spoken_with_shown(std::string_view control, std::string_view shown);
 
+// The input line's description: while a question is asked, the question with its
+// unit and tolerance, so that the student hears at the input what to type.
+std::string input_description(const ExerciseRun& run);
+
 // The drawing in words: how the beam is held, its sections and loads with
 // their places, and how far the diagrams of Qy and Mz are drawn.
 std::string drawing_description(const ExerciseRun& run);

@@ -17,6 +17,13 @@ QLabel* label(QWidget* parent, const QString& name, DesignPlace place, QFont fon
     return shown;
 }
 
+// A text the student can reach with Tab, select with the keys and copy; a screen
+// reader reads it there. A click leaves the focus where it is, in the input line.
+void make_readable(QLabel* text) {
+    text->setTextInteractionFlags(Qt::TextSelectableByKeyboard);
+    text->setFocusPolicy(Qt::TabFocus);
+}
+
 }  // namespace
 
 ExerciseWindow::ExerciseWindow() : ScreenWindow(QStringLiteral("ExerciseWindow")) {
@@ -62,14 +69,20 @@ ExerciseWindow::ExerciseWindow() : ScreenWindow(QStringLiteral("ExerciseWindow")
     surname_ = label(area, QStringLiteral("surname"), places::surname, design_font(8),
                      QStringLiteral("background: rgb(192, 192, 192);"));
     surname_->setAlignment(Qt::AlignCenter);
-    QPushButton* exit =
-        design_button(kExitButton, QStringLiteral("exit"), places::exit_button, area);
+    exit_ = design_button(kExitButton, QStringLiteral("exit"), places::exit_button, area);
+    make_readable(message_);
+    make_readable(verdict_);
+    make_readable(task_panel_);
+    // Top to bottom, left to right, as the screen is read.
+    QWidget* const order[] = {message_, verdict_, input_,      enter_,   met_,
+                              not_met_, picture_, task_panel_, results_, exit_};
+    for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
     connect(input_, &QLineEdit::returnPressed, this, &ExerciseWindow::enter);
     connect(enter_, &QPushButton::clicked, this, &ExerciseWindow::enter);
     connect(met_, &QPushButton::clicked, this, [this] { emit check_chosen(true); });
     connect(not_met_, &QPushButton::clicked, this, [this] { emit check_chosen(false); });
-    connect(exit, &QPushButton::clicked, this, &ExerciseWindow::exit_clicked);
+    connect(exit_, &QPushButton::clicked, this, &ExerciseWindow::exit_clicked);
 }
 
 void ExerciseWindow::enter() {
@@ -115,7 +128,23 @@ void ExerciseWindow::render(const ExerciseRun& run) {
         task_panel_->clear();
         picture_->show_drawing(std::nullopt);
     }
-    if (typing) input_->setFocus();
+    // What is empty takes no stop of the Tab round.
+    verdict_->setFocusPolicy(s.verdict.empty() ? Qt::NoFocus : Qt::TabFocus);
+    const Qt::FocusPolicy shown_task = run.task() ? Qt::TabFocus : Qt::NoFocus;
+    task_panel_->setFocusPolicy(shown_task);
+    picture_->setFocusPolicy(shown_task);
+    results_->setFocusPolicy(shown_task);
+    apply_accessible_texts(*this, exercise_screen_texts(run));
+}
+
+void ExerciseWindow::place_focus() {
+    if (input_->isVisibleTo(this) && input_->isEnabled()) {
+        input_->setFocus();
+    } else if (met_->isVisibleTo(this)) {
+        if (!not_met_->hasFocus()) met_->setFocus();
+    } else {
+        exit_->setFocus();
+    }
 }
 
 }  // namespace progib::app

@@ -18,6 +18,9 @@ class ExerciseWindow : public ScreenWindow {
     ExerciseWindow();
 
     void render(const ExerciseRun& run);
+    // After the student's action: the focus goes where the next answer is given
+    // (the input line, the first choice button) or, once nothing is asked, to "Выход".
+    void place_focus();
 
     QLineEdit* input_field() const { return input_; }
     BeamPicture* picture() const { return picture_; }
@@ -27,6 +30,7 @@ class ExerciseWindow : public ScreenWindow {
     QLabel* error_count() const { return errors_; }
     QPushButton* met_button() const { return met_; }
     QPushButton* not_met_button() const { return not_met_; }
+    QPushButton* exit_button() const { return exit_; }
 
   signals:
     void surname_entered(const QString& text);
@@ -51,6 +55,7 @@ class ExerciseWindow : public ScreenWindow {
     ResultsTable* results_ = nullptr;
     QLabel* errors_ = nullptr;
     QLabel* surname_ = nullptr;
+    QPushButton* exit_ = nullptr;
     bool choosing_surname_ = true;
 };
 

@@ -31,6 +31,7 @@ ExitConfirmation::ExitConfirmation() : ScreenWindow(QStringLiteral("ExitConfirma
     journal_note_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     journal_note_->setGeometry(design_rect(places::journal_note));
     journal_note_->hide();
+    apply_accessible_texts(*this, exit_confirmation_texts());
 }
 
 void ExitConfirmation::set_journal_note(const QString& text) {

@@ -93,6 +93,7 @@ ExerciseWindow& ProgibApp::exercise_window() {
             run_journal().start({"progib", run_.screen().surname, task_text(*run_.task()), ""});
         }
         exercise_->render(run_);
+        exercise_->place_focus();
     });
     connect(window, &ExerciseWindow::answer_submitted, this, [this](const QString& text) {
         if (run_.submit_answer(host::utf8_text(text))) after_judging();
@@ -125,10 +126,13 @@ void ProgibApp::after_judging() {
     // A solved or failed test is recorded at once, so that the closing text can say so.
     if (run_.outcome() != RunEndKind::left) record_end();
     exercise_->render(run_);
+    exercise_->place_focus();
     if (!run_.screen().test_failed) return;
     QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
                     host::qt_text(kFifthErrorMessage), QMessageBox::Ok, exercise_.get());
     box.setObjectName(QStringLiteral("fifthError"));
+    box.button(QMessageBox::Ok)->setObjectName(QStringLiteral("fifthErrorOk"));
+    apply_accessible_texts(box, fifth_error_box_texts());
     box.exec();
     run_.close_failure_message();
     show_current_screen();
@@ -168,7 +172,10 @@ void ProgibApp::show_current_screen() {
     for (ScreenWindow* other : screens) {
         if (other != nullptr && other != shown) other->hide();
     }
-    if (screen == Screen::exercise) exercise_->render(run_);
+    if (screen == Screen::exercise) {
+        exercise_->render(run_);
+        exercise_->place_focus();
+    }
 }
 
 }  // namespace progib::app

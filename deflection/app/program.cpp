@@ -4,6 +4,7 @@
 #include <QStyleFactory>
 
 #include "exercise_design.h"
+#include "focus_mark.h"
 #include "font_warm_up.h"
 #include "progib_app.h"
 #include "screen_scale.h"
@@ -24,6 +25,7 @@ int run_program(int argc, char** argv, const std::function<void(ProgibApp&)>& be
     QApplication application(argc, argv);
     set_up_application();
     host::scale_design_to_screen(QSize(kDesignWidth, kDesignHeight));
+    host::mark_focus_clearly(application);
     // While the screens are built.
     const host::FontDatabaseWarmUp font_database;
     ProgibApp app;

@@ -28,6 +28,7 @@ RulesScreen::RulesScreen() : ScreenWindow(QStringLiteral("RulesScreen")) {
     QPushButton* leave =
         design_button(kLeave, QStringLiteral("leave"), {596, 536, 180, 40}, design());
     go->setDefault(true);
+    apply_accessible_texts(*this, rules_screen_texts());
     connect(go, &QPushButton::clicked, this, &RulesScreen::go_to_test_clicked);
     connect(leave, &QPushButton::clicked, this, &RulesScreen::leave_clicked);
 }

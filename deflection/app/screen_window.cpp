@@ -30,6 +30,21 @@ QPushButton* design_button(std::string_view caption, const QString& object_name,
     return button;
 }
 
+void apply_accessible_texts(QWidget& screen, const std::vector<AccessibleText>& texts) {
+    for (const AccessibleText& text : texts) {
+        const QString control = host::qt_text(text.control);
+        QWidget* widget =
+            screen.objectName() == control ? &screen : screen.findChild<QWidget*>(control);
+        if (widget == nullptr) continue;
+        // Unchanged texts are not set again: each change is an event for the screen reader.
+        const QString name = host::qt_text(text.name);
+        const QString description = host::qt_text(text.description);
+        if (widget->accessibleName() != name) widget->setAccessibleName(name);
+        if (widget->accessibleDescription() != description)
+            widget->setAccessibleDescription(description);
+    }
+}
+
 ScreenWindow::ScreenWindow(const QString& object_name)
     : DesignScreen(object_name, QStringLiteral("progib"), kScreenGreen,
                    QSize(kDesignWidth, kDesignHeight)) {}

@@ -5,7 +5,9 @@
 #include <QPushButton>
 #include <QRect>
 #include <QWidget>
+#include <vector>
 
+#include "accessible_names.h"
 #include "design_screen.h"
 #include "exercise_design.h"
 
@@ -26,6 +28,10 @@ inline QRect design_rect(DesignPlace place) {
 // A push button in the screens' light yellow.
 QPushButton* design_button(std::string_view caption, const QString& object_name, DesignPlace place,
                            QWidget* parent);
+
+// Gives the screen (named by its own object name) and its controls the names and
+// descriptions a screen reader reads; a text already in place is left as it is.
+void apply_accessible_texts(QWidget& screen, const std::vector<AccessibleText>& texts);
 
 // One of the program's screens: a full-screen window without frame in light
 // green, holding its 800 × 600 design area centred on the display.

@@ -145,7 +145,7 @@ void draw_axis(const SolvedBeam& solved, const DrawingState& state, BeamDrawing&
     for (const MarkedPoint& p : state.points) {
         d.points.push_back({{d.x_of(p.z), kAxisBase - p.v * scale}, p.label, p.greatest});
     }
-    d.scale_text = "Прогибы v, мм, увеличены в " + number_text(d.exaggeration, 6) + " раз";
+    d.scale_text = "Прогибы v, мм, увеличены " + times_text(d.exaggeration);
 }
 
 }  // namespace

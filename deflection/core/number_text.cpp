@@ -19,4 +19,11 @@ std::string number_text(double value, int digits) {
     return text;
 }
 
+std::string times_text(double factor) {
+    const long whole = std::lround(factor);
+    const bool fraction = std::fabs(factor - static_cast<double>(whole)) > 1e-9;
+    const bool few = whole % 10 >= 2 && whole % 10 <= 4 && whole % 100 / 10 != 1;
+    return "в " + number_text(factor, 6) + (fraction || few ? " раза" : " раз");
+}
+
 }  // namespace progib

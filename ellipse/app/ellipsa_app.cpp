@@ -164,7 +164,7 @@ void EllipsaApp::show_current_screen() {
     for (ScreenWindow* other : screens) {
         if (other != nullptr && other != shown) other->hide();
     }
-    if (screen == Screen::exercise) exercise_->input_line()->setFocus();
+    if (screen == Screen::exercise) exercise_->focus_first_control();
 }
 
 }  // namespace ellipsa::app

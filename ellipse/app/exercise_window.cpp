@@ -1,6 +1,9 @@
 #include "exercise_window.h"
 
 #include <QFrame>
+#include <utility>
+
+#include "accessible_names.h"
 
 namespace ellipsa::app {
 namespace {
@@ -20,9 +23,20 @@ void make_red(QLabel* label) {
     label->setPalette(colours);
 }
 
+// Set only when it changes: each change is an event that a screen reader hears.
+void speak(QWidget* widget, const AccessibleText& text) {
+    const QString name = host::qt_text(text.name);
+    const QString description = host::qt_text(text.description);
+    if (widget->accessibleName() != name) widget->setAccessibleName(name);
+    if (widget->accessibleDescription() != description) {
+        widget->setAccessibleDescription(description);
+    }
+}
+
 }  // namespace
 
 ExerciseWindow::ExerciseWindow() : ScreenWindow(QStringLiteral("ExerciseScreen")) {
+    setAccessibleName(host::qt_text(screen_accessible_name(Screen::exercise)));
     const ExerciseLayout& layout = exercise_layout();
     picture_ = new SectionPicture(design());
     picture_->setObjectName(QStringLiteral("Picture"));
@@ -85,9 +99,45 @@ ExerciseWindow::ExerciseWindow() : ScreenWindow(QStringLiteral("ExerciseScreen")
     }
     check_ = add_label(QStringLiteral("Check"), layout.check, {9, true});
 
-    auto* leave = new DesignButton(host::qt_text(kExitButton), layout.exit_button, design());
-    leave->setObjectName(QStringLiteral("Exit"));
-    connect(leave, &QPushButton::clicked, this, &ExerciseWindow::exit_clicked);
+    exit_ = new DesignButton(host::qt_text(kExitButton), layout.exit_button, design());
+    exit_->setObjectName(QStringLiteral("Exit"));
+    connect(exit_, &QPushButton::clicked, this, &ExerciseWindow::exit_clicked);
+    // Tab goes from the answer to its button and on to leaving; the labels and the
+    // picture only show, and take no focus.
+    setTabOrder(input_, enter_);
+    setTabOrder(enter_, exit_);
+}
+
+void ExerciseWindow::focus_first_control() {
+    if (!input_->isHidden()) {
+        input_->setFocus();
+    } else {
+        exit_->setFocus();
+    }
+}
+
+void ExerciseWindow::name_for_screen_reader(const ExerciseRun& run) {
+    const std::pair<ExercisePart, QWidget*> parts[] = {
+        {ExercisePart::picture, picture_},
+        {ExercisePart::surname, surname_},
+        {ExercisePart::task_data, task_data_},
+        {ExercisePart::question_number, question_number_},
+        {ExercisePart::error_count, error_count_},
+        {ExercisePart::message, message_},
+        {ExercisePart::symbol, symbol_},
+        {ExercisePart::input, input_},
+        {ExercisePart::unit, unit_},
+        {ExercisePart::enter_button, enter_},
+        {ExercisePart::verdict, verdict_},
+        {ExercisePart::hint, hint_},
+        {ExercisePart::check, check_},
+        {ExercisePart::exit_button, exit_},
+    };
+    for (const auto& [part, widget] : parts) speak(widget, accessible_text(part, run));
+    for (int i = 0; i < kQuestionCount; ++i) {
+        speak(result_cells_[static_cast<std::size_t>(i)],
+              result_accessible_text(run.screen(), i + 1));
+    }
 }
 
 QLabel* ExerciseWindow::add_label(const QString& name, DesignPlace place, FontLook font) {
@@ -148,6 +198,9 @@ void ExerciseWindow::render(const ExerciseRun& run, bool with_input) {
             host::qt_text(result_cell(state, i + 1)));
     }
     check_->setText(host::qt_text(check_line(state)));
+    name_for_screen_reader(run);
+    // After a surname or an answer sent with the button, the next one is typed.
+    if (with_input && isVisible()) focus_first_control();
 }
 
 }  // namespace ellipsa::app

@@ -23,6 +23,8 @@ class ExerciseWindow : public ScreenWindow {
     void render(const ExerciseRun& run, bool with_input);
 
     QLineEdit* input_line() const { return input_; }
+    // The focus where the student goes on: the input line while it is there, else "Выход".
+    void focus_first_control();
     SectionPicture* picture() const { return picture_; }
 
   signals:
@@ -33,6 +35,7 @@ class ExerciseWindow : public ScreenWindow {
   private:
     QLabel* add_label(const QString& name, DesignPlace place, FontLook font = {});
     void enter();
+    void name_for_screen_reader(const ExerciseRun& run);
 
     SectionPicture* picture_ = nullptr;
     QLabel* surname_ = nullptr;
@@ -48,6 +51,7 @@ class ExerciseWindow : public ScreenWindow {
     QLabel* hint_ = nullptr;
     std::array<QLabel*, kQuestionCount> result_cells_{};
     QLabel* check_ = nullptr;
+    DesignButton* exit_ = nullptr;
     bool task_chosen_ = false;
 };
 

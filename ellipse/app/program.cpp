@@ -4,8 +4,10 @@
 #include <QStyleFactory>
 
 #include "ellipsa_app.h"
+#include "focus_mark.h"
 #include "font_warm_up.h"
 #include "screen_scale.h"
+#include "session_bus_warm_up.h"
 
 namespace ellipsa::app {
 
@@ -13,6 +15,8 @@ int run_program(int argc, char** argv, const std::function<void(EllipsaApp&)>& b
     // Before the application: the fonts load while it connects to the display.
     const host::FontWarmUp fonts;
     QApplication application(argc, argv);
+    // While the screens are built: their controls tell their names to the screen reader.
+    const host::SessionBusWarmUp session_bus;
     QApplication::setApplicationName(QStringLiteral("ellipsa"));
     QApplication::setApplicationDisplayName(QStringLiteral("ellipsa"));
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) {
@@ -20,6 +24,7 @@ int run_program(int argc, char** argv, const std::function<void(EllipsaApp&)>& b
     }
     QApplication::setQuitOnLastWindowClosed(false);
     host::scale_design_to_screen(QSize(kDesignWidth, kDesignHeight));
+    host::mark_focus_clearly(application);
     // While the screens are built.
     const host::FontDatabaseWarmUp font_database;
     EllipsaApp app;

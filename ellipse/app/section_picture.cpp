@@ -1,5 +1,6 @@
 #include "section_picture.h"
 
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -24,8 +25,27 @@ QColor ink_colour(Ink ink) {
     return Qt::black;
 }
 
+namespace {
+
+// A screen reader presents the picture as an image (with its name and
+// description), not as an empty pane.
+QAccessibleInterface* picture_accessible(const QString& class_name, QObject* object) {
+    if (class_name == QLatin1String(SectionPicture::staticMetaObject.className()) &&
+        object != nullptr && object->isWidgetType()) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 SectionPicture::SectionPicture(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    static const bool installed = [] {
+        QAccessible::installFactory(picture_accessible);
+        return true;
+    }();
+    (void)installed;
 }
 
 void SectionPicture::show_drawing(SectionDrawing drawing) {

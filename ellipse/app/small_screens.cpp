@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <utility>
 
+#include "accessible_names.h"
+
 namespace ellipsa::app {
 namespace {
 
@@ -27,15 +29,20 @@ std::pair<DesignButton*, DesignButton*> build(QWidget* design, const SmallScreen
     frame->setFrameStyle(QFrame::Box | QFrame::Plain);
     frame->setGeometry(to_rect(screen.frame));
     frame->lower();
-    auto* first = new DesignButton(host::qt_text(screen.first.caption), screen.first.place, design);
-    auto* second =
-        new DesignButton(host::qt_text(screen.second.caption), screen.second.place, design);
-    return {first, second};
+    const auto button = [design](const ScreenButton& entry) {
+        auto* made = new DesignButton(host::qt_text(entry.caption), entry.place, design);
+        made->setAccessibleDescription(host::qt_text(entry.description));
+        return made;
+    };
+    // Made in the order Tab visits them: left to right.
+    DesignButton* first = button(screen.first);
+    return {first, button(screen.second)};
 }
 
 }  // namespace
 
 RulesScreen::RulesScreen() : ScreenWindow(QStringLiteral("RulesScreen")) {
+    setAccessibleName(host::qt_text(screen_accessible_name(Screen::rules)));
     const auto [go, leave] = build(design(), rules_design());
     go->setObjectName(QStringLiteral("GoToTest"));
     leave->setObjectName(QStringLiteral("Leave"));
@@ -44,6 +51,7 @@ RulesScreen::RulesScreen() : ScreenWindow(QStringLiteral("RulesScreen")) {
 }
 
 ExitConfirmation::ExitConfirmation() : ScreenWindow(QStringLiteral("ExitConfirmation")) {
+    setAccessibleName(host::qt_text(screen_accessible_name(Screen::confirm)));
     const auto [yes, no] = build(design(), exit_confirmation_design());
     yes->setObjectName(QStringLiteral("Yes"));
     no->setObjectName(QStringLiteral("No"));

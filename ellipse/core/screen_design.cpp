@@ -40,15 +40,17 @@ constexpr ScreenText kConfirmationTexts[] = {
 };
 // clang-format on
 
-constexpr SmallScreenDesign kRules{{8, 64, 784, 470},
-                                   kRulesTexts,
-                                   {"ПЕРЕЙТИ К ТЕСТУ", {16, 552, 145, 33}},
-                                   {"ВЫХОД", {695, 552, 89, 33}}};
+constexpr SmallScreenDesign kRules{
+    {8, 64, 784, 470},
+    kRulesTexts,
+    {"ПЕРЕЙТИ К ТЕСТУ", {16, 552, 145, 33}, "Начать тест: ввести фамилию и отвечать на вопросы"},
+    {"ВЫХОД", {695, 552, 89, 33}, "Закончить работу с программой"}};
 
-constexpr SmallScreenDesign kConfirmation{{243, 232, 314, 146},
-                                          kConfirmationTexts,
-                                          {"Да", {275, 320, 89, 33}},
-                                          {"Нет", {435, 320, 89, 33}}};
+constexpr SmallScreenDesign kConfirmation{
+    {243, 232, 314, 146},
+    kConfirmationTexts,
+    {"Да", {275, 320, 89, 33}, "Закончить тест и выйти из программы"},
+    {"Нет", {435, 320, 89, 33}, "Вернуться к тесту"}};
 
 constexpr ScreenText kConfirmationNote{"", {243, 390, 314, 110}, {10, false}, false, true};
 

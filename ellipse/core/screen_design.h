@@ -40,6 +40,7 @@ struct ScreenText {
 struct ScreenButton {
     std::string_view caption;
     DesignPlace place;
+    std::string_view description;  // what the button does, for a screen reader
 };
 
 struct SmallScreenDesign {

@@ -13,7 +13,25 @@ constexpr int kRingWidth = 2;
 constexpr int kRingGap = 1;  // between the control's edge and the ring
 const QColor kRingColour(255, 120, 0);
 
-// Drawn over the focused control's parent, around the control; it never takes the
+constexpr int kRingOutset = kRingWidth + kRingGap;
+
+// The ring's place around `control`, in the coordinates of its ancestor `holder`.
+QRect ring_around(const QWidget* control, const QWidget* holder) {
+    const QRect in_holder(control->mapTo(holder, QPoint(0, 0)), control->size());
+    return in_holder.adjusted(-kRingOutset, -kRingOutset, kRingOutset, kRingOutset);
+}
+
+// The nearest ancestor of `control` that has room for the whole ring: a control
+// that fills its parent (a message box's row of buttons) would show only a clipped
+// piece of it. The window, when no ancestor below it has the room.
+QWidget* ring_holder(QWidget* control) {
+    QWidget* holder = control->parentWidget();
+    while (!holder->isWindow() && !holder->rect().contains(ring_around(control, holder)))
+        holder = holder->parentWidget();
+    return holder;
+}
+
+// Drawn over the focused control's ancestor, around the control; it never takes the
 // mouse or the focus itself.
 class FocusRing : public QWidget {
   public:
@@ -32,6 +50,7 @@ class FocusRing : public QWidget {
             hide();
             return;
         }
+        parent = ring_holder(control);
         if (parentWidget() != parent) setParent(parent);
         control->installEventFilter(this);
         place();
@@ -66,8 +85,7 @@ class FocusRing : public QWidget {
             hide();
             return;
         }
-        const int out = kRingWidth + kRingGap;
-        setGeometry(control_->geometry().adjusted(-out, -out, out, out));
+        setGeometry(ring_around(control_, parentWidget()));
         show();
         raise();
     }

@@ -79,6 +79,24 @@ TEST(AccessibleNames, DrawingOfTheWorkedExampleInWords) {
                   "|Mz|max = 31.25 кН·м при z = 1.5 м.");
 }
 
+// At the input line the student hears the question and what to type; before
+// the surname and once solved, only how the line is used.
+TEST(AccessibleNames, InputTellsTheQuestionAsked) {
+    ExerciseRun run;
+    run.go_to_test();
+    const std::string usage = spoken_control("input").description;
+    EXPECT_EQ(input_description(run), usage);
+    EXPECT_TRUE(run.enter_surname("ААШАРРААА"));
+    const std::string first = input_description(run);
+    EXPECT_EQ(first.find(run.current_question()->text), 0U) << first;
+    EXPECT_NE(first.find("Ответ в кН; допуск 0.5 %"), std::string::npos) << first;
+    answer(run, 1);
+    EXPECT_NE(input_description(run), first);
+    answer(run, 100);
+    ASSERT_EQ(run.stage(), Stage::solved);
+    EXPECT_EQ(input_description(run), usage);
+}
+
 TEST(AccessibleNames, ResultsTableInWords) {
     ExerciseRun run = started("ААШАРРААА");
     EXPECT_EQ(results_description(run),
