@@ -1,15 +1,36 @@
 #include "screen_window.h"
 
+#include <QBitmap>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 
 #include "colours.h"
+#include "nearest_scaling.h"
 
 namespace inermo::app {
+
+namespace {
+
+// Rows of the band the scaled picture goes to the device in: few enough to stay in the cache,
+// enough that a paint is a few dozen copies.
+constexpr int kStripRows = 16;
+
+// A cursor of no pixels, made from bitmaps: the named blank cursor makes the toolkit search the
+// cursor theme's files for it first, which costs more than the first paint of the screen.
+QCursor blank_cursor() {
+    QBitmap empty(16, 16);
+    empty.fill(Qt::color0);
+    return QCursor(empty, empty);
+}
+
+}  // namespace
 
 ScreenWindow::ScreenWindow(screen::Screen& screen, screen::KeyQueue& keys, QWidget* parent)
     : QWidget(parent),
@@ -17,18 +38,14 @@ ScreenWindow::ScreenWindow(screen::Screen& screen, screen::KeyQueue& keys, QWidg
       keys_(keys),
       origin_(scan_code_origin(QGuiApplication::platformName())) {
     setWindowTitle(QStringLiteral("inermo"));
-    setAccessibleName(QStringLiteral("Тест: моменты инерции плоских фигур"));
-    setAccessibleDescription(QStringLiteral(
-        "Экран теста: задания, рисунки фигур и строка ввода формулы; управление с клавиатуры"));
     setWindowFlag(Qt::FramelessWindowHint);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
-    setCursor(Qt::BlankCursor);
+    setCursor(blank_cursor());
     // Listening first: a change made while the frame is copied is then repainted once more
     // rather than missed.
     screen_.set_change_listener([this](const screen::PixelRect& changed) { note_change(changed); });
     screen_.copy_frame(frame_);
-    image_ = frame_image(frame_).convertToFormat(QImage::Format_RGB32);
 }
 
 ScreenWindow::~ScreenWindow() {
@@ -46,21 +63,25 @@ QRect ScreenWindow::picture_area(QSize window) {
     return {(window.width() - width) / 2, (window.height() - height) / 2, width, height};
 }
 
-QImage ScreenWindow::frame_image(const screen::Frame& frame) {
-    QImage image(frame.pixels.data(), screen::kWidth, screen::kHeight, screen::kWidth,
-                 QImage::Format_Indexed8);
-    QList<QRgb> colours;
-    for (std::uint32_t rgb : screen::kPaletteRgb) colours.append(0xFF000000U | rgb);
-    image.setColorTable(colours);
-    return image.copy();  // owns its pixels beyond the frame's life
-}
-
-QRectF ScreenWindow::widget_area(const QRectF& pixels) const {
-    const QRect area = picture_area(size());
+QRectF ScreenWindow::area_of_pixels(QRect area, const QRectF& pixels) {
     const double sx = double(area.width()) / screen::kWidth;
     const double sy = double(area.height()) / screen::kHeight;
     return {area.x() + pixels.x() * sx, area.y() + pixels.y() * sy, pixels.width() * sx,
             pixels.height() * sy};
+}
+
+QRect ScreenWindow::pixels_under(QRect area, QRect exposed) {
+    exposed = exposed.intersected(area);
+    if (exposed.isEmpty()) return {};
+    const double sx = double(area.width()) / screen::kWidth;
+    const double sy = double(area.height()) / screen::kHeight;
+    const int x1 = std::max(0, int(std::floor((exposed.left() - area.x()) / sx)) - 1);
+    const int y1 = std::max(0, int(std::floor((exposed.top() - area.y()) / sy)) - 1);
+    const int x2 =
+        std::min(screen::kWidth - 1, int(std::ceil((exposed.right() + 1 - area.x()) / sx)));
+    const int y2 =
+        std::min(screen::kHeight - 1, int(std::ceil((exposed.bottom() + 1 - area.y()) / sy)));
+    return QRect(QPoint(x1, y1), QPoint(x2, y2));
 }
 
 void ScreenWindow::note_change(const screen::PixelRect& changed) {
@@ -91,36 +112,130 @@ void ScreenWindow::take_changes() {
     r.y2 = std::min(r.y2, screen::kHeight - 1);
     if (r.x1 > r.x2 || r.y1 > r.y2) return;
     screen_.copy_region(r, frame_);
-    for (int y = r.y1; y <= r.y2; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
-        for (int x = r.x1; x <= r.x2; ++x) {
-            const auto index = frame_.pixels[std::size_t(y * screen::kWidth + x)];
-            line[x] = 0xFF000000U | screen::kPaletteRgb[index & 0x0F];
-        }
-    }
+    note_stale(r);
     const QRect pixels(QPoint(r.x1, r.y1), QPoint(r.x2, r.y2));
     update(widget_area(pixels).toAlignedRect().adjusted(-1, -1, 1, 1));
     emit screen_changed(pixels);
 }
 
+void ScreenWindow::note_stale(const screen::PixelRect& r) {
+    if (image_.isNull()) return;  // made from all of frame_ when asked for
+    if (!stale_) {
+        stale_ = r;
+        return;
+    }
+    stale_->x1 = std::min(stale_->x1, r.x1);
+    stale_->y1 = std::min(stale_->y1, r.y1);
+    stale_->x2 = std::max(stale_->x2, r.x2);
+    stale_->y2 = std::max(stale_->y2, r.y2);
+}
+
+void ScreenWindow::convert_stale() {
+    if (image_.isNull()) {
+        image_ = QImage(screen::kWidth, screen::kHeight, QImage::Format_RGB32);
+        stale_ = screen::PixelRect{};
+    }
+    if (!stale_) return;
+    const screen::PixelRect r = *stale_;
+    stale_.reset();
+    const screen::ByteColours& colours = colours_;
+    const int x1 = r.x1, x2 = r.x2;
+    for (int y = r.y1; y <= r.y2; ++y) {
+        QRgb* out = reinterpret_cast<QRgb*>(image_.scanLine(y)) + x1;
+        const std::uint8_t* index = &frame_.pixels[std::size_t(y * screen::kWidth + x1)];
+        const std::uint8_t* const end = index + (x2 - x1 + 1);
+        for (; end - index >= 4; index += 4, out += 4) {
+            out[0] = colours[index[0]];
+            out[1] = colours[index[1]];
+            out[2] = colours[index[2]];
+            out[3] = colours[index[3]];
+        }
+        for (; index != end; ++index, ++out) *out = colours[*index];
+    }
+}
+
+std::optional<QRect> ScreenWindow::draw_by_rows(QPainter& painter, const QRegion& clip,
+                                                const QRectF& target, const QRectF& source) {
+    const QTransform device = painter.deviceTransform();
+    if (device.type() > QTransform::TxTranslate || clip.rectCount() != 1) return std::nullopt;
+    const QPoint offset(int(device.dx()), int(device.dy()));
+    if (offset.x() != device.dx() || offset.y() != device.dy()) return std::nullopt;
+    // The target in device pixels, mapped corner by corner as the painter maps it.
+    const QPointF top_left = device.map(target.topLeft());
+    const QPointF bottom_right =
+        device.map(QPointF(target.x() + target.width(), target.y() + target.height()));
+    const QRect clip_rect = clip.boundingRect().intersected(rect()).translated(offset);
+    const screen::NearestScaling scaling = screen::nearest_scaling(
+        {top_left.x(), top_left.y(), bottom_right.x(), bottom_right.y()},
+        {source.x(), source.y(), source.width(), source.height()},
+        {clip_rect.x(), clip_rect.y(), clip_rect.width(), clip_rect.height()}, screen::kWidth,
+        screen::kHeight);
+    const std::vector<int>& columns = scaling.columns.sources;
+    const std::vector<int>& rows = scaling.rows.sources;
+    if (columns.empty()) return QRect();
+    const int width = int(columns.size());
+    if (strip_.width() < width) strip_ = QImage(width, kStripRows, QImage::Format_RGB32);
+    const auto row_bytes = std::size_t(width) * sizeof(QRgb);
+    int previous = -1;  // the source row of the last row written into the strip
+    for (std::size_t first = 0; first < rows.size(); first += kStripRows) {
+        const int count = int(std::min<std::size_t>(kStripRows, rows.size() - first));
+        for (int r = 0; r < count; ++r) {
+            const int source_row = rows[first + std::size_t(r)];
+            auto* line = reinterpret_cast<QRgb*>(strip_.scanLine(r));
+            if (source_row == previous) {
+                // The row above, or the previous band's last row, which is still in place.
+                std::memcpy(line, strip_.constScanLine(r == 0 ? kStripRows - 1 : r - 1), row_bytes);
+            } else {
+                screen::scale_row(&frame_.pixels[std::size_t(source_row * screen::kWidth)],
+                                  colours_, columns, line);
+            }
+            previous = source_row;
+        }
+        const QPoint at(scaling.columns.first, scaling.rows.first + int(first));
+        painter.drawImage(at - offset, strip_, QRect(0, 0, width, count));
+    }
+    return QRect(scaling.columns.first, scaling.rows.first, width, int(rows.size()))
+        .translated(-offset);
+}
+
+void ScreenWindow::describe() {
+    setAccessibleName(QStringLiteral("Тест: моменты инерции плоских фигур"));
+    setAccessibleDescription(QStringLiteral(
+        "Экран теста: задания, рисунки фигур и строка ввода формулы; управление с клавиатуры"));
+}
+
 void ScreenWindow::paintEvent(QPaintEvent* event) {
+    if (!described_) {
+        described_ = true;
+        QMetaObject::invokeMethod(this, &ScreenWindow::describe, Qt::QueuedConnection);
+    }
     QPainter painter(this);
-    const QRect area = picture_area(size());
-    if (!area.contains(event->rect())) painter.fillRect(event->rect(), Qt::black);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    const QRect area = picture_area(size());
+    const QRect exposed = event->rect();
+    // Black where the exposed part reaches beyond the picture, also under the picture's edge
+    // pixels that the scaling leaves out.
+    const bool beyond_picture = !area.contains(exposed);
     // The screen pixels under the exposed area, drawn at their exact place.
-    const double sx = double(area.width()) / screen::kWidth;
-    const double sy = double(area.height()) / screen::kHeight;
-    const QRect exposed = event->rect().intersected(area);
-    if (exposed.isEmpty()) return;
-    const int x1 = std::max(0, int(std::floor((exposed.left() - area.x()) / sx)) - 1);
-    const int y1 = std::max(0, int(std::floor((exposed.top() - area.y()) / sy)) - 1);
-    const int x2 =
-        std::min(screen::kWidth - 1, int(std::ceil((exposed.right() + 1 - area.x()) / sx)));
-    const int y2 =
-        std::min(screen::kHeight - 1, int(std::ceil((exposed.bottom() + 1 - area.y()) / sy)));
-    const QRectF source(x1, y1, x2 - x1 + 1, y2 - y1 + 1);
-    painter.drawImage(widget_area(source), image_, source);
+    const QRect pixels = pixels_under(area, exposed);
+    if (pixels.isEmpty()) {
+        if (beyond_picture) painter.fillRect(exposed, Qt::black);
+        return;
+    }
+    const QRectF source(pixels);
+    const QRectF target = area_of_pixels(area, source);
+    if (const std::optional<QRect> covered =
+            draw_by_rows(painter, event->region(), target, source)) {
+        // Only around what the rows covered: a screen-sized fill costs as much as the copy.
+        if (beyond_picture) {
+            for (const QRect& bar : QRegion(exposed).subtracted(*covered)) {
+                painter.fillRect(bar, Qt::black);
+            }
+        }
+        return;
+    }
+    if (beyond_picture) painter.fillRect(exposed, Qt::black);
+    painter.drawImage(target, picture(), source);
 }
 
 void ScreenWindow::keyPressEvent(QKeyEvent* event) {

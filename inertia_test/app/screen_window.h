@@ -1,10 +1,14 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
+#include <QRegion>
 #include <QWidget>
 #include <mutex>
+#include <optional>
 
 #include "key_mapping.h"
+#include "nearest_scaling.h"
 #include "screen.h"
 
 namespace inermo::app {
@@ -21,12 +25,24 @@ class ScreenWindow : public QWidget {
 
     // The 4:3 area of a window of this size that the screen is drawn into.
     static QRect picture_area(QSize window);
-    // The framebuffer as an indexed image with the 16-colour palette.
-    static QImage frame_image(const screen::Frame& frame);
+    // The part of `area` (a picture area) that shows the given screen pixels.
+    static QRectF area_of_pixels(QRect area, const QRectF& pixels);
+    // The screen pixels a repaint of `exposed` draws: those under it and a margin of one, so
+    // that the edges of the exposed part get their whole pixels.
+    static QRect pixels_under(QRect area, QRect exposed);
     // Widget area that shows the given screen pixels.
-    QRectF widget_area(const QRectF& pixels) const;
+    QRectF widget_area(const QRectF& pixels) const {
+        return area_of_pixels(picture_area(size()), pixels);
+    }
     // The screen as the window last took it over, in true colour.
-    const QImage& picture() const { return image_; }
+    const QImage& picture() {
+        convert_stale();
+        return image_;
+    }
+
+    // The window's thread: copies the noted pixels and repaints their area. Runs on its own
+    // when the screen's change notice arrives; called directly, it takes them over at once.
+    void take_changes();
 
   signals:
     // The screen pixels just taken over and scheduled for repainting.
@@ -41,14 +57,32 @@ class ScreenWindow : public QWidget {
     // Any thread: notes the changed pixels; the first note since the last repaint asks the
     // window's thread to take them over.
     void note_change(const screen::PixelRect& changed);
-    // The window's thread: copies the noted pixels and repaints their area.
-    void take_changes();
+    // Gives the window its accessible name and description. Called once the first frame is up:
+    // the first accessible text connects the toolkit to the accessibility bus, which would
+    // otherwise hold up the first paint by milliseconds; a screen reader hears of the change.
+    void describe();
+    // Notes pixels of frame_ that image_ does not show yet; they are converted when looked at.
+    // The window draws straight from frame_, so image_ is made only when asked for (by the
+    // tests, or to draw where the rows cannot be scaled one by one).
+    void note_stale(const screen::PixelRect& r);
+    void convert_stale();
+    // Draws the `source` pixels of frame_ into `target` as the painter's unsmoothed scaling of
+    // the picture would,
+    // but scales each distinct source row once and copies it to the rows that repeat it, and
+    // tells the widget pixels it covered. Only where widget pixels are device pixels and the
+    // paint is clipped to one rectangle; nothing leaves the drawing to the painter.
+    std::optional<QRect> draw_by_rows(QPainter& painter, const QRegion& clip, const QRectF& target,
+                                      const QRectF& source);
 
     screen::Screen& screen_;
     screen::KeyQueue& keys_;
     ScanCodeOrigin origin_;
     screen::Frame frame_{};
-    QImage image_;  // frame_ in true colour
+    const screen::ByteColours colours_ = screen::byte_colours();
+    QImage image_;  // frame_ in true colour, but for the stale pixels; made when first asked for
+    std::optional<screen::PixelRect> stale_;
+    QImage strip_;  // a band of scaled rows on its way to the device
+    bool described_ = false;
 
     std::mutex noted_mutex_;
     bool noted_any_ = false;

@@ -25,12 +25,14 @@ int run_in_window(QApplication& application, const RunObserver& observer) {
         run_test(screen, keys, &journal);
         QMetaObject::invokeMethod(&application, &QApplication::quit, Qt::QueuedConnection);
     });
-    // A test that cannot start within this time is shown as it stands.
-    keys.wait_until_read(std::chrono::seconds(2));
     int status = 0;
     {
+        // Made and mapped while the test draws its title screen, and painted first once the
+        // title is there: a test that cannot start within the wait is shown as it stands.
         ScreenWindow window(screen, keys);
         host::show_full_screen(&window);
+        keys.wait_until_read(std::chrono::seconds(2));
+        window.take_changes();
         if (observer) observer(window, screen, keys);
         status = QApplication::exec();
     }

@@ -29,6 +29,8 @@ class ScreenWindowTest : public QObject {
     void keeps_four_to_three_data();
     void keeps_four_to_three();
     void scales_without_smoothing();
+    void hides_the_pointer();
+    void is_described_once_shown();
     void forwards_key_presses();
     void test_ends_on_esc_and_window_close();
     void repaints_only_what_the_screen_changed();
@@ -130,6 +132,33 @@ void ScreenWindowTest::scales_without_smoothing() {
     QCOMPARE(shot.pixel(500, 590) & 0xFFFFFFU, 0x0000AAU);  // bottom band of the screen
     QCOMPARE(shot.pixel(100, 10) & 0xFFFFFFU, 0xFFFFFFU);   // screen column 0
     QCOMPARE(shot.pixel(102, 10) & 0xFFFFFFU, 0x000000U);   // screen column 1
+}
+
+// The pointer has no use in a keyboard test: over the window it shows no pixel.
+void ScreenWindowTest::hides_the_pointer() {
+    inermo::screen::KeyQueue keys;
+    const inermo::screen::FixedClock clock(0);
+    inermo::screen::Screen screen(keys, clock);
+    const ScreenWindow window(screen, keys);
+    const QCursor cursor = window.cursor();
+    QCOMPARE(cursor.shape(), Qt::BitmapCursor);
+    const QImage mask = cursor.mask().toImage().convertToFormat(QImage::Format_Mono);
+    QVERIFY(!mask.isNull());
+    for (int y = 0; y < mask.height(); ++y) {
+        for (int x = 0; x < mask.width(); ++x) QCOMPARE(mask.pixelIndex(x, y), 0);
+    }
+}
+
+// A screen reader finds the window by a Russian name and description once it is up.
+void ScreenWindowTest::is_described_once_shown() {
+    inermo::screen::KeyQueue keys;
+    const inermo::screen::FixedClock clock(0);
+    inermo::screen::Screen screen(keys, clock);
+    ScreenWindow window(screen, keys);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(window.accessibleName(), QStringLiteral("Тест: моменты инерции плоских фигур"));
+    QVERIFY(window.accessibleDescription().contains(QStringLiteral("клавиатуры")));
 }
 
 void ScreenWindowTest::forwards_key_presses() {
@@ -369,9 +398,9 @@ void ScreenWindowTest::replay_pictures_are_valid_png() {
     const QImage decoded =
         QImage::fromData(QByteArray::fromRawData(png.data(), qsizetype(png.size())), "PNG");
     QCOMPARE(decoded.size(), QSize(640, 350));
-    const QImage expected = ScreenWindow::frame_image(frame);
-    QCOMPARE(decoded.convertToFormat(QImage::Format_RGB32),
-             expected.convertToFormat(QImage::Format_RGB32));
+    // The same colours as the window shows for that frame.
+    ScreenWindow window(screen, keys);
+    QCOMPARE(decoded.convertToFormat(QImage::Format_RGB32), window.picture());
 }
 
 QTEST_MAIN(ScreenWindowTest)
