@@ -138,6 +138,16 @@ TEST_F(SummaryServerTest, TheStudentsStepsCountInTheSummaryAsTheyArrive) {
     ASSERT_TRUE(query.exec("SELECT sum(attempts) FROM question_totals") && query.next());
     EXPECT_EQ(query.value(0).toInt(), steps_);
     expect_summary_equals_steps(*teacher_);
+    // And the server reads the steps as SQLite does (buckra's "Ошибка расчета  11%" included).
+    testing::TempFolder folder;
+    Store sqlite(Dialect::sqlite, folder.file("journal.sqlite"));
+    testing::write_seeded_journal(sqlite, sqlite, 7, 300);
+    for (const ClassQuery& query : {ClassQuery{}, ClassQuery{"", "buckra", "", ""},
+                                    ClassQuery{testing::kSeededGroup, "", "", ""}}) {
+        EXPECT_EQ(questions_csv(question_statistics(*teacher_, query)),
+                  questions_csv(question_statistics(sqlite, query)))
+            << query.group << " " << query.program;
+    }
     // The teacher reads the summary and may not change it.
     for (const char* statement :
          {"UPDATE question_totals SET wrong = 0", "DELETE FROM question_wrong_answers",
