@@ -64,9 +64,23 @@ void BM_FacultyRunsPerDay(benchmark::State& state) {
     for (auto _ : state) check(runs_per_day(*bench_store, {}).failure, state);
 }
 
-// Every step of the journal, grouped by question: the worst case.
+// Every step of the journal, grouped by question: the worst case before the
+// summary, which now answers it.
 void BM_FacultyQuestions(benchmark::State& state) {
     for (auto _ : state) check(question_statistics(*bench_store, {}).failure, state);
+}
+
+// One month of the faculty's, and one exercise's questions over the term.
+void BM_FacultyMonthQuestions(benchmark::State& state) {
+    for (auto _ : state) {
+        check(question_statistics(*bench_store, {"", "", "2026-10-01", "2026-11-01"}).failure,
+              state);
+    }
+}
+
+void BM_FacultyBuckraQuestions(benchmark::State& state) {
+    for (auto _ : state)
+        check(question_statistics(*bench_store, {"", "buckra", "", ""}).failure, state);
 }
 
 BENCHMARK(BM_GroupProgress)->Unit(benchmark::kMillisecond);
@@ -74,7 +88,9 @@ BENCHMARK(BM_GroupQuestions)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GroupPage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GroupMonth)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FacultyRunsPerDay)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FacultyQuestions)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_FacultyQuestions)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FacultyMonthQuestions)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FacultyBuckraQuestions)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -46,13 +46,15 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
     fi
 fi
 
-# One start: prints "<ms to first paint> <peak kB>".
+# One start: prints "<ms to first paint> <peak kB> <main thread's CPU ms> <all threads' CPU ms>
+# <times the main thread waited>".
 start_once() {
     local before line
     before=$(date +%s%N)
     line=$("$@" 2>&1 >/dev/null | grep '^first-paint' | head -n1 || true)
     if [ -z "$line" ]; then echo "no first paint from $1" >&2; exit 1; fi
-    awk -v before="$before" '{ printf "%.2f %d\n", ($2 - before) / 1e6, $4 }' <<<"$line"
+    awk -v before="$before" '{ printf "%.2f %d %.2f %.2f %d\n", ($2 - before) / 1e6, $4, $6 / 1e3,
+                                      $8 / 1e3, $10 }' <<<"$line"
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
@@ -70,14 +72,19 @@ for round in $(seq "$runs"); do
     fi
 done
 
-p_ms=$(cut -d' ' -f1 "$work/marked" | median)
-m_ms=$(cut -d' ' -f1 "$work/minimal" | median)
 p_kb=$(cut -d' ' -f2 "$work/marked" | median)
 m_kb=$(cut -d' ' -f2 "$work/minimal" | median)
 echo "start-up to first paint, median of $runs (platform ${QT_QPA_PLATFORM:-xcb on display $DISPLAY}${SCREEN:+, screen $SCREEN}):"
-printf '  %-24s %8.2f ms  peak %7.1f MiB\n' "$name" "$p_ms" "$(awk -v k="$p_kb" 'BEGIN { print k / 1024 }')"
-printf '  %-24s %8.2f ms  peak %7.1f MiB\n' "minimal_qt${floor:+ $floor}" "$m_ms" "$(awk -v k="$m_kb" 'BEGIN { print k / 1024 }')"
-paste -d' ' "$work/marked" "$work/minimal" | awk '{ print $1 / $3 }' | sort -n >"$work/ratios"
+# Where the time goes: the main thread's own work, how often it waited, and the CPU time
+# of all threads, which competes for the processors on a loaded machine.
+report() {
+    printf '  %-24s %8.2f ms  peak %7.1f MiB  main thread %6.2f ms on CPU, %3.0f waits; all threads %6.2f ms\n' \
+        "$1" "$(cut -d' ' -f1 "$2" | median)" "$(cut -d' ' -f2 "$2" | median | awk '{ print $1 / 1024 }')" \
+        "$(cut -d' ' -f3 "$2" | median)" "$(cut -d' ' -f5 "$2" | median)" "$(cut -d' ' -f4 "$2" | median)"
+}
+report "$name" "$work/marked"
+report "minimal_qt${floor:+ $floor}" "$work/minimal"
+paste -d' ' "$work/marked" "$work/minimal" | awk '{ print $1 / $6 }' | sort -n >"$work/ratios"
 ratio=$(median <"$work/ratios")
 low=$(awk -v n="$runs" 'NR == int((n + 3) / 4)' "$work/ratios")
 high=$(awk -v n="$runs" 'NR == int((3 * n + 3) / 4)' "$work/ratios")

@@ -4,8 +4,10 @@
 // paint has been handled and the display server has put it on the screen, writes one
 // line to stderr,
 //   first-paint <wall clock in ns since the epoch> maxrss-kb <peak resident set>
+//   main-cpu-us <main thread's CPU time> all-cpu-us <all threads' CPU time>
+//   main-waits <times the main thread slept, waiting for the server, a lock or a thread>
 // and, when asked, ends the program. A runner takes the time before it starts the
-// process and subtracts it.
+// process and subtracts it; the rest tells where a difference in time comes from.
 
 #include <sys/resource.h>
 #include <xcb/xcb.h>
@@ -52,10 +54,18 @@ class FirstPaintMark : public QObject {
         const auto now = std::chrono::system_clock::now().time_since_epoch();
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
-        std::fprintf(stderr, "first-paint %lld maxrss-kb %ld\n",
-                     static_cast<long long>(
-                         std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()),
-                     usage.ru_maxrss);
+        rusage main_thread{};
+        getrusage(RUSAGE_THREAD, &main_thread);
+        const auto cpu_us = [](const rusage& u) {
+            return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1000000L + u.ru_utime.tv_usec +
+                   u.ru_stime.tv_usec;
+        };
+        std::fprintf(
+            stderr,
+            "first-paint %lld maxrss-kb %ld main-cpu-us %ld all-cpu-us %ld main-waits %ld\n",
+            static_cast<long long>(
+                std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()),
+            usage.ru_maxrss, cpu_us(main_thread), cpu_us(usage), main_thread.ru_nvcsw);
         std::fflush(stderr);
         if (quit_after_) QCoreApplication::quit();
     }

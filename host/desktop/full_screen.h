@@ -10,7 +10,7 @@ namespace host {
 // A top-level screen filling the display as a maximised window.
 void show_filling_screen(QWidget* window);
 
-// A top-level screen covering the whole display, raised and active. On the
+// A top-level screen covering the whole display, on top and active. On the
 // offscreen platform of the screen tests, which has no full-screen state, the
 // window is just shown at its own size.
 void show_full_screen(QWidget* window);

@@ -1,5 +1,6 @@
 #include "class_statistics.h"
 
+#include <QDate>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
@@ -10,7 +11,9 @@
 #include <tuple>
 
 #include "exercise_rules.h"
+#include "question_sql.h"
 #include "roster_store.h"
+#include "schema.h"
 
 namespace journal {
 
@@ -31,80 +34,33 @@ bool is_server(const Store& store) {
     return store.dialect() == Dialect::postgresql;
 }
 
-// A constant of the rules as an SQL literal.
-QString literal(std::string_view text) {
-    QString value = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    value.replace('\'', QStringLiteral("''"));
-    return '\'' + value + '\'';
-}
-
-// The number that follows `marker` in a text column; NULL when the text has none.
-QString number_after(const Store& store, const QString& column, std::string_view marker,
-                     bool whole) {
-    const QString mark = literal(marker);
-    if (is_server(store)) {
-        const QString pattern =
-            literal(std::string(marker) + (whole ? "([0-9]+)" : "(-?[0-9]+(\\.[0-9]+)?)"));
-        return QStringLiteral("CAST(substring(%1 from %2) AS %3)")
-            .arg(column, pattern, whole ? QStringLiteral("integer") : QStringLiteral("float8"));
-    }
-    // SQLite's CAST reads the number at the head of the text and ignores the rest.
-    return QStringLiteral(
-               "(CASE WHEN instr(%1, %2) > 0 THEN"
-               " CAST(substr(%1, instr(%1, %2) + length(%2)) AS %3) END)")
-        .arg(column, mark, whole ? QStringLiteral("INTEGER") : QStringLiteral("REAL"));
-}
-
-// CASE r.program WHEN … THEN <per program> … ELSE <the default rules> END
-template <typename Part>
-QString per_program(const std::string& program, Part part) {
-    if (!program.empty()) return part(rules_for(program));
-    QString text = QStringLiteral("(CASE r.program");
-    for (const std::string& known : known_programs()) {
-        text += QStringLiteral(" WHEN %1 THEN %2").arg(literal(known), part(rules_for(known)));
-    }
-    return text + QStringLiteral(" ELSE %1 END)").arg(part(rules_for("")));
-}
-
 QString run_success(const std::string& program) {
-    return per_program(program, [](const ExerciseRules& rules) {
+    return per_program_sql(QStringLiteral("r.program"), program, [](const ExerciseRules& rules) {
         return QStringLiteral("(CASE WHEN e.outcome = %1 THEN 1 ELSE 0 END)")
-            .arg(literal(rules.success_outcome));
+            .arg(sql_literal(rules.success_outcome));
     });
 }
 
 QString run_figure(const Store& store, const std::string& program) {
-    return per_program(program, [&store](const ExerciseRules& rules) {
-        const QString number =
-            number_after(store, QStringLiteral("e.detail"), rules.figure_marker, false);
-        return rules.higher_is_better ? number : QStringLiteral("abs(%1)").arg(number);
-    });
+    return per_program_sql(
+        QStringLiteral("r.program"), program, [&store](const ExerciseRules& rules) {
+            const QString number = sql_number_after(store.dialect(), QStringLiteral("e.detail"),
+                                                    rules.figure_marker, false);
+            return rules.higher_is_better ? number : QStringLiteral("abs(%1)").arg(number);
+        });
 }
 
-QString step_right(const Store& store, const std::string& program) {
-    return per_program(program, [&store](const ExerciseRules& rules) {
-        QString test;
-        if (!rules.right_result_figure.empty()) {
-            test = QStringLiteral("abs(%1) <= %2")
-                       .arg(number_after(store, QStringLiteral("s.result"),
-                                         rules.right_result_figure, false))
-                       .arg(rules.right_tolerance);
-        } else if (!rules.right_result_part.empty()) {
-            test = QStringLiteral("s.result LIKE %1")
-                       .arg(literal("%" + std::string(rules.right_result_part) + "%"));
-        } else {
-            test = QStringLiteral("s.result LIKE %1")
-                       .arg(literal(std::string(rules.right_result_prefix) + "%"));
-        }
-        return QStringLiteral("(CASE WHEN %1 THEN 1 ELSE 0 END)").arg(test);
-    });
+bool is_day(const std::string& text) {
+    return text.size() == 10 &&
+           QDate::fromString(QString::fromStdString(text), Qt::ISODate).isValid();
 }
 
-QString step_question(const std::string& program) {
-    return per_program(program, [](const ExerciseRules& rules) {
-        return rules.fixed_question.empty() ? QStringLiteral("s.subject")
-                                            : literal(rules.fixed_question);
-    });
+// Whether the summary answers the query as the steps would: it counts every run,
+// so no group, and it is kept per day, so a period of whole days.
+bool summary_answers(const Store& store, const ClassQuery& query) {
+    return query.group.empty() && store.schema_version() >= kSummarySchemaVersion &&
+           (query.from.empty() || is_day(query.from)) &&
+           (query.until.empty() || is_day(query.until));
 }
 
 // A bare date is the start of that day, UTC, as the exercises write times.
@@ -225,15 +181,21 @@ Membership group_members(Store& store, const ClassQuery& query, std::optional<Fa
     return membership;
 }
 
-// The leading number of a question's text, for ordering "Вопрос № 2" before "Вопрос № 10".
+// The first number of a question's text, for ordering "Вопрос № 2" before "Вопрос № 10";
+// digits right after a Latin letter are part of a name ("формула C1"), which orders by its text.
 int question_number(const std::string& question) {
-    const auto digit =
-        std::find_if(question.begin(), question.end(), [](char c) { return c >= '0' && c <= '9'; });
-    int number = 0;
-    for (auto it = digit; it != question.end() && *it >= '0' && *it <= '9'; ++it) {
-        number = std::min(number * 10 + (*it - '0'), 1000000);
+    const auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
+    const auto is_latin = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    for (std::size_t i = 0; i < question.size(); ++i) {
+        if (!is_digit(question[i])) continue;
+        if (i > 0 && (is_latin(question[i - 1]) || is_digit(question[i - 1]))) continue;
+        int number = 0;
+        for (std::size_t j = i; j < question.size() && is_digit(question[j]); ++j) {
+            number = std::min(number * 10 + (question[j] - '0'), 1000000);
+        }
+        return number;
     }
-    return number;
+    return 0;
 }
 
 int program_order(const std::string& program) {
@@ -261,6 +223,66 @@ RunSource run_source(Store& store, const ClassQuery& query, std::optional<Failur
     source.join = QStringLiteral(" JOIN m ON m.surname = r.surname AND m.login = r.login");
     source.values = membership.members.values;
     return source;
+}
+
+// The question counts of the query's runs, step by step (the summary cannot tell a
+// group's runs from the others').
+Sql step_counts(const Store& store, const ClassQuery& query, const RunSource& source) {
+    const StepColumns step{QStringLiteral("r.program"), QStringLiteral("s.subject"),
+                           QStringLiteral("s.result")};
+    const QString previous = QStringLiteral(
+        "coalesce(lag(s.at) OVER (PARTITION BY s.run_id ORDER BY s.step_no), r.started_at)");
+    Sql sql{
+        source.with + QStringLiteral("s2 AS (SELECT r.program AS program, %1 AS question,"
+                                     " s.input AS input, %2 AS right_step, %3 AS seconds"
+                                     " FROM steps s JOIN runs r ON r.run_id = s.run_id%4")
+                          .arg(step_question_sql(step, query.program),
+                               step_right_sql(store.dialect(), step, query.program),
+                               whole_seconds_sql(store.dialect(), QStringLiteral("s.at"), previous),
+                               source.join),
+        source.values};
+    add_run_filter(sql, store, query);
+    sql.text += QStringLiteral(
+        "), tot AS (SELECT program, question, count(*) AS attempts, sum(1 - right_step) AS wrong"
+        " FROM s2 GROUP BY program, question),"
+        " rt AS (SELECT program, question, seconds, count(*) AS times FROM s2"
+        " WHERE right_step = 1 AND seconds IS NOT NULL GROUP BY program, question, seconds),"
+        " wa AS (SELECT program, question, replace(input, ' ', '') AS answer,"
+        " min(input) AS sample, count(*) AS times FROM s2 WHERE right_step = 0"
+        " GROUP BY program, question, replace(input, ' ', ''))");
+    return sql;
+}
+
+// The same counts from the summary tables, over the query's days.
+Sql summary_counts(const Store& store, const ClassQuery& query) {
+    Sql sql{QStringLiteral("WITH "), {}};
+    const QString day = is_server(store) ? QStringLiteral("CAST(? AS date)") : QStringLiteral("?");
+    const auto from_table = [&](const QString& name, const QString& table, const QString& columns) {
+        sql.text += QStringLiteral("%1 AS (SELECT program, question, %2 FROM %3 WHERE 1 = 1")
+                        .arg(name, columns, table);
+        if (!query.program.empty()) {
+            sql.text += QStringLiteral(" AND program = ?");
+            sql.values << bound_text(query.program);
+        }
+        if (!query.from.empty()) {
+            sql.text += QStringLiteral(" AND day >= ") + day;
+            sql.values << QString::fromStdString(query.from);
+        }
+        if (!query.until.empty()) {
+            sql.text += QStringLiteral(" AND day < ") + day;
+            sql.values << QString::fromStdString(query.until);
+        }
+        sql.text += QStringLiteral(")");
+    };
+    from_table(QStringLiteral("tot"), QStringLiteral("question_totals"),
+               QStringLiteral("attempts, wrong"));
+    sql.text += QStringLiteral(", ");
+    from_table(QStringLiteral("rt"), QStringLiteral("question_right_times"),
+               QStringLiteral("seconds, times"));
+    sql.text += QStringLiteral(", ");
+    from_table(QStringLiteral("wa"), QStringLiteral("question_wrong_answers"),
+               QStringLiteral("answer, sample, times"));
+    return sql;
 }
 
 }  // namespace
@@ -368,34 +390,34 @@ ClassProgress class_progress(Store& store, const ClassQuery& query) {
 QuestionReport question_statistics(Store& store, const ClassQuery& query) {
     QuestionReport report;
     if (!opened(store, report.failure)) return report;
-    const RunSource source = run_source(store, query, report.failure);
-    if (report.failure || source.empty_group) return report;
-    const QString seconds = is_server(store)
-                                ? QStringLiteral("extract(epoch from (s.at - %1))")
-                                : QStringLiteral("(julianday(s.at) - julianday(%1)) * 86400.0");
-    Sql steps{source.with + QStringLiteral("s2 AS (SELECT r.program AS program, %1 AS question,"
-                                           " s.input AS input, %2 AS right_step, %3 AS seconds"
-                                           " FROM steps s JOIN runs r ON r.run_id = s.run_id%4")
-                                .arg(step_question(query.program), step_right(store, query.program),
-                                     seconds.arg(QStringLiteral(
-                                         "coalesce(lag(s.at) OVER (PARTITION BY s.run_id ORDER BY "
-                                         "s.step_no), r.started_at)")),
-                                     source.join),
-              source.values};
-    add_run_filter(steps, store, query);
-    steps.text += QStringLiteral(")");
+    // Three relations, from the steps or from the summary alike: tot(program, question,
+    // attempts, wrong), rt(program, question, seconds, times) of the right answers and
+    // wa(program, question, answer, sample, times) of the wrong ones.
+    Sql counts;
+    if (summary_answers(store, query)) {
+        counts = summary_counts(store, query);
+    } else {
+        const RunSource source = run_source(store, query, report.failure);
+        if (report.failure || source.empty_group) return report;
+        counts = step_counts(store, query, source);
+    }
 
     // Attempts, wrong attempts and the median time to a right answer, per question.
-    Sql totals = steps;
+    Sql totals = counts;
     totals.text += QStringLiteral(
-        ", t AS (SELECT program, question, seconds,"
-        " row_number() OVER (PARTITION BY program, question ORDER BY seconds) AS n,"
-        " count(*) OVER (PARTITION BY program, question) AS total"
-        " FROM s2 WHERE right_step = 1),"
-        " med AS (SELECT program, question, avg(seconds) AS median FROM t"
-        " WHERE n IN ((total + 1) / 2, (total + 2) / 2) GROUP BY program, question),"
-        " c AS (SELECT program, question, count(*) AS attempts, sum(1 - right_step) AS wrong"
-        " FROM s2 GROUP BY program, question)"
+        ", c AS (SELECT program, question, CAST(sum(attempts) AS bigint) AS attempts,"
+        " CAST(sum(wrong) AS bigint) AS wrong FROM tot GROUP BY program, question),"
+        " h AS (SELECT program, question, seconds, CAST(sum(times) AS bigint) AS times FROM rt"
+        " GROUP BY program, question, seconds HAVING sum(times) > 0),"
+        " cum AS (SELECT program, question, seconds,"
+        " CAST(sum(times) OVER (PARTITION BY program, question ORDER BY seconds"
+        " ROWS BETWEEN UNBOUNDED PRECEDING AND CURRENT ROW) AS bigint) AS upto,"
+        " CAST(sum(times) OVER (PARTITION BY program, question) AS bigint) AS total FROM h),"
+        // The middle one of an odd count, the mean of the two middle ones of an even count.
+        " med AS (SELECT program, question,"
+        " (min(CASE WHEN upto >= (total + 1) / 2 THEN seconds END) +"
+        " min(CASE WHEN upto >= (total + 2) / 2 THEN seconds END)) / 2.0 AS median"
+        " FROM cum GROUP BY program, question)"
         " SELECT c.program, c.question, c.attempts, c.wrong, med.median FROM c"
         " LEFT JOIN med ON med.program = c.program AND med.question = c.question");
     QSqlQuery result;
@@ -423,11 +445,10 @@ QuestionReport question_statistics(Store& store, const ClassQuery& query) {
     }
 
     // The three most frequent wrong answers of each question; blanks do not count.
-    Sql wrong = steps;
+    Sql wrong = counts;
     wrong.text += QStringLiteral(
-        ", w AS (SELECT program, question, replace(input, ' ', '') AS answer,"
-        " min(input) AS sample, count(*) AS times FROM s2 WHERE right_step = 0"
-        " GROUP BY program, question, replace(input, ' ', '')),"
+        ", w AS (SELECT program, question, answer, min(sample) AS sample,"
+        " CAST(sum(times) AS bigint) AS times FROM wa GROUP BY program, question, answer),"
         " ranked AS (SELECT program, question, sample, times, row_number() OVER"
         " (PARTITION BY program, question ORDER BY times DESC, answer) AS n FROM w)"
         " SELECT program, question, sample, times FROM ranked WHERE n <= 3"
@@ -471,17 +492,17 @@ FigureCounts inermo_percentages(Store& store, const ClassQuery& query) {
     const RunSource source = run_source(store, inermo, counts.failure);
     if (counts.failure || source.empty_group) return counts;
     const ExerciseRules& rules = rules_for("inermo");
-    Sql sql{source.with +
-                QStringLiteral("p AS (SELECT %1 AS percent FROM runs r%2"
-                               " JOIN run_ends e ON e.run_id = r.run_id")
-                    .arg(number_after(store, QStringLiteral("e.detail"), rules.figure_marker, true),
-                         source.join),
+    Sql sql{source.with + QStringLiteral("p AS (SELECT %1 AS percent FROM runs r%2"
+                                         " JOIN run_ends e ON e.run_id = r.run_id")
+                              .arg(sql_number_after(store.dialect(), QStringLiteral("e.detail"),
+                                                    rules.figure_marker, true),
+                                   source.join),
             source.values};
     add_run_filter(sql, store, inermo);
     sql.text += QStringLiteral(
                     " AND e.outcome = %1) SELECT percent / 10, count(*) FROM p"
                     " WHERE percent IS NOT NULL GROUP BY percent / 10")
-                    .arg(literal(rules.success_outcome));
+                    .arg(sql_literal(rules.success_outcome));
     QSqlQuery result;
     if (!run(store, sql, result, counts.failure)) return counts;
     while (result.next()) {

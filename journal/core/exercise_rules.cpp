@@ -7,16 +7,18 @@ namespace journal {
 namespace {
 
 const std::array<ExerciseRules, 3> kRules = {{
-    {"tensiq", "solved", "вопросе ", true, "вопрос %1", "решено", "Правильно", "", "", 0, ""},
-    // A recalculation is right when the section's area is within ±5 %; the record
-    // does not say which of the five formulas was wrong, so the set is one question.
+    {"tensiq", "solved", "вопросе ", true, "вопрос %1", "решено", "Правильно", "", "", 0, "", "",
+     ""},
+    // A recalculation is right when the section's area is within ±5 %: the section is
+    // one question. Each formula typed at "Ok" is a step of its own, with buckra's
+    // verdict on it (records before these steps have only the recalculations).
     {"buckra", "within", "отклонение ", false, "отклонение %1 %", "", "", "", "Ошибка расчета ", 5,
-     "расчёт сечения"},
-    {"inermo", "finished", "общая ", true, "%1 %", "", "", "введена правильно", "", 0, ""},
+     "расчёт сечения", "формула ", "принята"},
+    {"inermo", "finished", "общая ", true, "%1 %", "", "", "введена правильно", "", 0, "", "", ""},
 }};
 
-const ExerciseRules kDefault{"",          "solved", "вопросе ", true, "вопрос %1", "решено",
-                             "Правильно", "",       "",         0,    ""};
+const ExerciseRules kDefault{"", "solved", "вопросе ", true, "вопрос %1", "решено", "Правильно",
+                             "", "",       0,          "",   "",          ""};
 
 }  // namespace
 

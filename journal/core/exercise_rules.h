@@ -24,8 +24,13 @@ struct ExerciseRules {
     // …or, when set, the number after this text lies within ±right_tolerance.
     std::string_view right_result_figure;
     double right_tolerance = 0;
-    // The question a step answers: its subject, or this one text for every step.
+    // The question a step answers: its subject, or this one text for every step…
     std::string_view fixed_question;
+    // …except a step whose subject begins with this text: it answers the question it
+    // names (buckra's "формула C1"), and is right when its result begins with
+    // named_right_prefix.
+    std::string_view named_question_prefix;
+    std::string_view named_right_prefix;
 };
 
 // The rules of a program; an exercise without rules of its own is read as

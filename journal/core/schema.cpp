@@ -3,10 +3,10 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
-#include <array>
 #include <string>
 #include <vector>
 
+#include "question_summary.h"
 #include "store.h"
 
 namespace journal {
@@ -15,72 +15,78 @@ namespace {
 
 struct Migration {
     int version;
-    std::vector<const char*> statements;
+    std::vector<QString> statements;
 };
 
 // Each version's statements; a new version appends a migration, never edits one.
-const std::array<Migration, 4> kSqliteMigrations = {{
-    {1,
-     {
-         "CREATE TABLE runs ("
-         " run_id TEXT PRIMARY KEY,"
-         " program TEXT NOT NULL,"
-         " surname TEXT NOT NULL,"
-         " variant TEXT NOT NULL,"
-         " host TEXT NOT NULL,"
-         " login TEXT NOT NULL,"
-         " started_at TEXT NOT NULL)",
-         "CREATE INDEX runs_by_start ON runs (started_at)",
-         "CREATE TABLE steps ("
-         " run_id TEXT NOT NULL REFERENCES runs (run_id),"
-         " step_no INTEGER NOT NULL CHECK (step_no > 0),"
-         " at TEXT NOT NULL,"
-         " subject TEXT NOT NULL,"
-         " input TEXT NOT NULL,"
-         " result TEXT NOT NULL,"
-         " PRIMARY KEY (run_id, step_no))",
-         "CREATE TABLE run_ends ("
-         " run_id TEXT PRIMARY KEY REFERENCES runs (run_id),"
-         " ended_at TEXT NOT NULL,"
-         " outcome TEXT NOT NULL,"
-         " detail TEXT NOT NULL)",
-     }},
-    {2,
-     {
-         "ALTER TABLE runs ADD COLUMN replay TEXT NOT NULL DEFAULT ''",
-         // The server's own facts; a local journal or spool leaves them empty.
-         "ALTER TABLE runs ADD COLUMN arrived_at TEXT",
-         "ALTER TABLE runs ADD COLUMN inserted_by TEXT",
-         "ALTER TABLE runs ADD COLUMN client_addr TEXT",
-         "ALTER TABLE steps ADD COLUMN arrived_at TEXT",
-         "ALTER TABLE steps ADD COLUMN inserted_by TEXT",
-         "ALTER TABLE steps ADD COLUMN client_addr TEXT",
-         "ALTER TABLE run_ends ADD COLUMN arrived_at TEXT",
-         "ALTER TABLE run_ends ADD COLUMN inserted_by TEXT",
-         "ALTER TABLE run_ends ADD COLUMN client_addr TEXT",
-     }},
-    // The teacher's class lists, and what the class statistics look runs up by.
-    {3,
-     {
-         "CREATE TABLE roster ("
-         " group_name TEXT NOT NULL,"
-         " surname TEXT NOT NULL,"
-         " given_name TEXT NOT NULL,"
-         " login TEXT NOT NULL,"
-         " surname_key TEXT NOT NULL,"
-         " given_key TEXT NOT NULL,"
-         " PRIMARY KEY (group_name, surname_key, given_key))",
-         "CREATE INDEX runs_by_surname ON runs (surname, login)",
-         "CREATE INDEX runs_by_program ON runs (program, started_at)",
-     }},
-    // Whether a row was forwarded from a spool; kept alike on every journal.
-    {4,
-     {
-         "ALTER TABLE runs ADD COLUMN forwarded INTEGER NOT NULL DEFAULT 0",
-         "ALTER TABLE steps ADD COLUMN forwarded INTEGER NOT NULL DEFAULT 0",
-         "ALTER TABLE run_ends ADD COLUMN forwarded INTEGER NOT NULL DEFAULT 0",
-     }},
-}};
+// Built at first use: the summary's statements are made from the exercises' rules.
+const std::vector<Migration>& sqlite_migrations() {
+    static const std::vector<Migration> migrations = {
+        {1,
+         {
+             "CREATE TABLE runs ("
+             " run_id TEXT PRIMARY KEY,"
+             " program TEXT NOT NULL,"
+             " surname TEXT NOT NULL,"
+             " variant TEXT NOT NULL,"
+             " host TEXT NOT NULL,"
+             " login TEXT NOT NULL,"
+             " started_at TEXT NOT NULL)",
+             "CREATE INDEX runs_by_start ON runs (started_at)",
+             "CREATE TABLE steps ("
+             " run_id TEXT NOT NULL REFERENCES runs (run_id),"
+             " step_no INTEGER NOT NULL CHECK (step_no > 0),"
+             " at TEXT NOT NULL,"
+             " subject TEXT NOT NULL,"
+             " input TEXT NOT NULL,"
+             " result TEXT NOT NULL,"
+             " PRIMARY KEY (run_id, step_no))",
+             "CREATE TABLE run_ends ("
+             " run_id TEXT PRIMARY KEY REFERENCES runs (run_id),"
+             " ended_at TEXT NOT NULL,"
+             " outcome TEXT NOT NULL,"
+             " detail TEXT NOT NULL)",
+         }},
+        {2,
+         {
+             "ALTER TABLE runs ADD COLUMN replay TEXT NOT NULL DEFAULT ''",
+             // The server's own facts; a local journal or spool leaves them empty.
+             "ALTER TABLE runs ADD COLUMN arrived_at TEXT",
+             "ALTER TABLE runs ADD COLUMN inserted_by TEXT",
+             "ALTER TABLE runs ADD COLUMN client_addr TEXT",
+             "ALTER TABLE steps ADD COLUMN arrived_at TEXT",
+             "ALTER TABLE steps ADD COLUMN inserted_by TEXT",
+             "ALTER TABLE steps ADD COLUMN client_addr TEXT",
+             "ALTER TABLE run_ends ADD COLUMN arrived_at TEXT",
+             "ALTER TABLE run_ends ADD COLUMN inserted_by TEXT",
+             "ALTER TABLE run_ends ADD COLUMN client_addr TEXT",
+         }},
+        // The teacher's class lists, and what the class statistics look runs up by.
+        {3,
+         {
+             "CREATE TABLE roster ("
+             " group_name TEXT NOT NULL,"
+             " surname TEXT NOT NULL,"
+             " given_name TEXT NOT NULL,"
+             " login TEXT NOT NULL,"
+             " surname_key TEXT NOT NULL,"
+             " given_key TEXT NOT NULL,"
+             " PRIMARY KEY (group_name, surname_key, given_key))",
+             "CREATE INDEX runs_by_surname ON runs (surname, login)",
+             "CREATE INDEX runs_by_program ON runs (program, started_at)",
+         }},
+        // Whether a row was forwarded from a spool; kept alike on every journal.
+        {4,
+         {
+             "ALTER TABLE runs ADD COLUMN forwarded INTEGER NOT NULL DEFAULT 0",
+             "ALTER TABLE steps ADD COLUMN forwarded INTEGER NOT NULL DEFAULT 0",
+             "ALTER TABLE run_ends ADD COLUMN forwarded INTEGER NOT NULL DEFAULT 0",
+         }},
+        // The question statistics' summary, filled from the steps there and kept by a trigger.
+        {5, sqlite_summary_schema()},
+    };
+    return migrations;
+}
 
 // A read-only or full disk shows at the migration's first write: its kind is kept.
 Failure failure_of(const QSqlError& error, const std::string& file) {
@@ -100,7 +106,7 @@ std::optional<Failure> migrate_sqlite(QSqlDatabase& database, const std::string&
         query.exec("ROLLBACK");
         return failure;
     };
-    for (const Migration& migration : kSqliteMigrations) {
+    for (const Migration& migration : sqlite_migrations()) {
         // The version is read under the write lock (BEGIN IMMEDIATE), so that
         // programs starting at once on a new journal migrate it once, one after another.
         if (!query.exec("BEGIN IMMEDIATE")) return failure_of(query.lastError(), file);
@@ -118,7 +124,7 @@ std::optional<Failure> migrate_sqlite(QSqlDatabase& database, const std::string&
             if (!query.exec("COMMIT")) return rollback(query.lastError());
             continue;
         }
-        for (const char* statement : migration.statements) {
+        for (const QString& statement : migration.statements) {
             if (!query.exec(statement)) return rollback(query.lastError());
         }
         const bool recorded = version == 0

@@ -18,7 +18,14 @@ namespace journal {
 //   3  the teacher's class lists (roster), and the indexes the class statistics use
 //   4  on every table `forwarded`: the row came from a spool, not as it happened
 //      (the client's word; the server only keeps a student from changing it later)
-inline constexpr int kSchemaVersion = 4;
+//   5  the question statistics' summary, kept by a trigger as steps arrive and
+//      filled from the steps already there: per day a run started, program and
+//      question the attempts and wrong ones (question_totals), the times to a
+//      right answer in whole seconds (question_right_times) and the wrong answers
+//      without blanks (question_wrong_answers)
+inline constexpr int kSchemaVersion = 5;
+// The first version with the summary: an older journal is counted step by step.
+inline constexpr int kSummarySchemaVersion = 5;
 // The first version whose rows say whether they were forwarded.
 inline constexpr int kForwardedSchemaVersion = 4;
 // The first version with the class lists: an older journal, read as it is, has none.

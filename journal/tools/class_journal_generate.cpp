@@ -215,6 +215,14 @@ int main(int argc, char** argv) {
                         ? QStringLiteral("Правильно")
                         : QStringLiteral("Неправильно. Введите ещё раз (ошибок %1)").arg(++errors);
                 if (right && question < 27) ++question;
+            } else if (program == "buckra" && chance(0.5)) {
+                // A formula typed at "Ok", with buckra's verdict on it.
+                const char* const kNames[] = {"C", "C1", "F", "I1", "I2"};
+                const bool right = chance(0.8);
+                subject = QStringLiteral("формула %1").arg(QString::fromUtf8(kNames[pick(5)]));
+                input = right ? QStringLiteral("2*f(0)") : QString::fromUtf8(kWrongTyped[pick(8)]);
+                result = right ? QStringLiteral("принята")
+                               : QStringLiteral("не принята: Ошибка в синтаксисе формулы");
             } else if (program == "buckra") {
                 subject = QStringLiteral("группа 1: двутавр %1; группа 2: —").arg(20 + pick(10));
                 input = QStringLiteral(

@@ -226,6 +226,20 @@ std::string outcome_head(const std::string& detail) {
     return profiles == std::string::npos ? detail : detail.substr(0, profiles);
 }
 
+// A formula step as buckra writes it: one of the five rows by name, one of its verdicts.
+bool is_formula_step(const Step& step, const buckra::ColumnExercise& exercise) {
+    bool named = false;
+    for (int r = 0; r < buckra::kFormulaRows; ++r) {
+        named = named || step.subject == buckra::formula_step_subject(exercise, r);
+    }
+    bool judged = false;
+    for (const auto verdict : {buckra::FormulaVerdict::accepted, buckra::FormulaVerdict::refused,
+                               buckra::FormulaVerdict::not_computed}) {
+        judged = judged || step.result == buckra::formula_verdict_text(verdict);
+    }
+    return named && judged && !step.input.empty();
+}
+
 }  // namespace
 
 Verification verify_buckra(const RunDetails& details) {
@@ -271,6 +285,14 @@ Verification verify_buckra(const RunDetails& details) {
     for (const auto& g : exercise.form().groups) angles = angles || g.combo2.visible;
 
     for (const Step& step : details.steps) {
+        if (step.subject.rfind(buckra::kFormulaStepPrefix, 0) == 0) {
+            // A formula confirmed with "Ok", kept for the statistics: the set it
+            // completed is replayed from its recalculation's own step.
+            if (!is_formula_step(step, exercise)) {
+                return failed_at(step.number, "шаг формулы не похож на запись buckra");
+            }
+            continue;
+        }
         const auto subject = read_subject(step.subject);
         if (!subject) return failed_at(step.number, "шаг не похож на пересчёт buckra");
         const int before = exercise.complete_recalculations();

@@ -364,6 +364,14 @@ void Form1::record_event() {
     const buckra::Form1State& form = exercise_->form();
     journal_->start({"buckra", form.text1.text, "вариант " + std::to_string(exercise_->variant()),
                      buckra::task_replay(exercise_->task())});
+    // A formula confirmed with "Ok" first, then the recalculation it ran.
+    if (exercise_->formula_entries() != recorded_formula_entries_ &&
+        exercise_->last_formula_entry()) {
+        recorded_formula_entries_ = exercise_->formula_entries();
+        const buckra::FormulaStep formula =
+            buckra::formula_step(*exercise_, *exercise_->last_formula_entry());
+        journal_->step(formula.subject, formula.input, formula.result);
+    }
     if (exercise_->complete_recalculations() == recorded_recalculations_) return;
     recorded_recalculations_ = exercise_->complete_recalculations();
     journal_->step(buckra::step_subject(*exercise_), buckra::formulas_text(*exercise_),

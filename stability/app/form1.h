@@ -72,6 +72,7 @@ class Form1 : public QWidget {
     std::unique_ptr<buckra::ColumnExercise> exercise_;
     std::unique_ptr<journal::Recorder> journal_;
     int recorded_recalculations_ = 0;
+    int recorded_formula_entries_ = 0;
     bool handling_ = false;
     int exit_code_ = 0;
     std::string shown_picture_;

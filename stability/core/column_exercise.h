@@ -41,6 +41,19 @@ inline constexpr const char* kScriptDeclaration =
 std::optional<buckra::script::ScriptError> open_script_context(
     buckra::script::ScriptContext& context);
 
+// What the exercise made of a formula typed into a row and confirmed with "Ok".
+enum class FormulaVerdict {
+    accepted,      // taken (and computed, when the set was complete)
+    refused,       // "Ошибка в синтаксисе формулы": the row stays open
+    not_computed,  // taken, but its evaluation failed in the recalculation "Ok" ran
+};
+
+struct FormulaEntry {
+    int row = 0;
+    std::string formula;  // as typed
+    FormulaVerdict verdict = FormulaVerdict::accepted;
+};
+
 class ColumnExercise {
   public:
     // The start-up sequence, with the course data already read.
@@ -54,6 +67,10 @@ class ColumnExercise {
     const std::optional<SectionCheck>& last_check() const { return last_check_; }
     // How many recalculations had a complete set to evaluate (the journal's steps).
     int complete_recalculations() const { return complete_recalculations_; }
+    // How many formulas have been typed and confirmed with "Ok" (an empty row not
+    // counted), and the last of them with its verdict.
+    int formula_entries() const { return formula_entries_; }
+    const std::optional<FormulaEntry>& last_formula_entry() const { return last_formula_entry_; }
 
     // Prompt row
     // Texts beyond a box's bound are cut to it, as the box itself does.
@@ -106,6 +123,9 @@ class ColumnExercise {
     std::optional<SectionValues> values_;
     std::optional<SectionCheck> last_check_;
     int complete_recalculations_ = 0;
+    std::optional<int> failed_row_;  // the row whose evaluation failed in the last recalculation
+    int formula_entries_ = 0;
+    std::optional<FormulaEntry> last_formula_entry_;
 };
 
 // The head of a UTF-8 text that holds at most max_characters characters.

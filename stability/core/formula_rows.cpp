@@ -49,10 +49,13 @@ Reaction ColumnExercise::press_edit(int i) {
         form_.focus = FocusTarget::Text4;
         form_.focus_row = i;
     } else {
-        if (!row.text4.text.empty()) {
-            if (script_.execute_statement("qwe=" + row.text4.text)) {
+        const std::string typed = row.text4.text;
+        if (!typed.empty()) {
+            if (script_.execute_statement("qwe=" + typed)) {
                 reaction.messages.emplace_back(kFormulaSyntaxError);
                 edit_accepted_ = false;
+                ++formula_entries_;
+                last_formula_entry_ = FormulaEntry{i, typed, FormulaVerdict::refused};
                 return reaction;
             }
         }
@@ -62,6 +65,12 @@ Reaction ColumnExercise::press_edit(int i) {
         row.command8.caption = "Edit";
         form_.focus = FocusTarget::Picture1;
         reaction = recalculate();
+        if (!typed.empty()) {
+            ++formula_entries_;
+            last_formula_entry_ = FormulaEntry{
+                i, typed,
+                failed_row_ == i ? FormulaVerdict::not_computed : FormulaVerdict::accepted};
+        }
     }
     edit_closing_ = !edit_closing_;
     for (int j = 0; j < kFormulaRows; ++j) {
@@ -78,6 +87,7 @@ Reaction ColumnExercise::press_edit(int i) {
 
 Reaction ColumnExercise::recalculate() {
     Reaction reaction;
+    failed_row_.reset();
     if (!task_shown()) return reaction;
     bool complete = true;
     for (FormulaRow& r : form_.rows) {
@@ -113,9 +123,12 @@ Reaction ColumnExercise::recalculate() {
     std::array<double, kFormulaRows> results{};
     for (int r = 0; r < kFormulaRows; ++r) {
         const buckra::script::Evaluation evaluation = script_.evaluate(formula_part(form_.rows[r]));
-        if (!evaluation.ok()) return fail();
-        const auto number = buckra::script::to_double(evaluation.value);
-        if (!number || !std::isfinite(*number)) return fail();
+        const auto number =
+            evaluation.ok() ? buckra::script::to_double(evaluation.value) : std::optional<double>();
+        if (!number || !std::isfinite(*number)) {
+            failed_row_ = r;
+            return fail();
+        }
         results[r] = *number;
     }
     for (int r = 0; r < kFormulaRows; ++r) {

@@ -55,6 +55,30 @@ std::string result_text(const Form1State& form) {
     return text;
 }
 
+std::string formula_step_subject(const ColumnExercise& exercise, int row) {
+    std::string name =
+        name_prefix(exercise.form().rows.at(static_cast<std::size_t>(row)).label4.caption);
+    if (!name.empty() && name.back() == '=') name.pop_back();
+    return std::string(kFormulaStepPrefix) + name;
+}
+
+std::string formula_verdict_text(FormulaVerdict verdict) {
+    switch (verdict) {
+        case FormulaVerdict::refused:
+            return std::string("не принята: ") + kFormulaSyntaxError;
+        case FormulaVerdict::not_computed:
+            return std::string("не вычисляется: ") + kCalculationError;
+        case FormulaVerdict::accepted:
+            break;
+    }
+    return std::string(kFormulaAccepted);
+}
+
+FormulaStep formula_step(const ColumnExercise& exercise, const FormulaEntry& entry) {
+    return {formula_step_subject(exercise, entry.row), entry.formula,
+            formula_verdict_text(entry.verdict)};
+}
+
 std::string step_subject(const ColumnExercise& exercise) {
     return std::string(kRecalculationPrefix) + std::to_string(exercise.complete_recalculations()) +
            "; " + profiles_text(exercise.form());

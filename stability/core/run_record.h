@@ -25,6 +25,21 @@ std::string result_text(const Form1State& form);
 std::string step_subject(const ColumnExercise& exercise);
 inline constexpr std::string_view kRecalculationPrefix = "пересчёт ";
 
+// A formula confirmed with "Ok" is a step of its own, which names the formula:
+// "формула C1"; its input is the formula as typed, its result the verdict,
+// "принята" or, for a wrong one, "не принята: …" / "не вычисляется: …". The
+// journal's statistics count these per formula (journal/core/exercise_rules.cpp
+// holds the same two texts).
+inline constexpr std::string_view kFormulaStepPrefix = "формула ";
+inline constexpr std::string_view kFormulaAccepted = "принята";
+struct FormulaStep {
+    std::string subject, input, result;
+};
+FormulaStep formula_step(const ColumnExercise& exercise, const FormulaEntry& entry);
+std::string formula_verdict_text(FormulaVerdict verdict);
+// The subject of row `row`'s formula step: "формула " and the row's name without "=".
+std::string formula_step_subject(const ColumnExercise& exercise, int row);
+
 // What re-judging needs beyond the surname: the drawn task values, "P=900 L=4 mu=0.7".
 std::string task_replay(const ColumnTask& task);
 

@@ -207,6 +207,16 @@ TEST_F(ServerTest, TheStudentRoleMayOnlyInsert) {
         "DROP TABLE steps",
         "CREATE TABLE copy AS SELECT 1",
         "UPDATE journal_schema SET version = 0",
+        // The question statistics' summary, which the student's inserts keep.
+        "SELECT * FROM question_totals",
+        "SELECT * FROM question_right_times",
+        "SELECT * FROM question_wrong_answers",
+        "UPDATE question_totals SET wrong = 0",
+        "DELETE FROM question_right_times",
+        "INSERT INTO question_wrong_answers VALUES"
+        " ('2026-12-30', 'tensiq', 'Вопрос № 1', 'x', 'x', 'x', 1000)",
+        "ALTER FUNCTION journal_count_step() SECURITY INVOKER",
+        "DROP TRIGGER steps_count ON steps",
     };
     QSqlQuery query(student.database());
     for (const char* statement : refused) {

@@ -70,6 +70,13 @@ class RecordedRun {
         recorder_.start({"buckra", exercise_.form().text1.text,
                          "вариант " + std::to_string(exercise_.variant()),
                          buckra::task_replay(exercise_.task())});
+        // As Form1 records now: a formula confirmed with "Ok" before the recalculation.
+        if (formula_steps && exercise_.formula_entries() != recorded_formulas_) {
+            recorded_formulas_ = exercise_.formula_entries();
+            const buckra::FormulaStep step =
+                buckra::formula_step(exercise_, *exercise_.last_formula_entry());
+            recorder_.step(step.subject, step.input, step.result);
+        }
         if (exercise_.complete_recalculations() == recorded_) return;
         recorded_ = exercise_.complete_recalculations();
         recorder_.step(buckra::step_subject(exercise_), buckra::formulas_text(exercise_),
@@ -88,10 +95,15 @@ class RecordedRun {
         recorder_.end(outcome.word, outcome.detail);
     }
 
+    // Whether the formula steps are recorded, as buckra does since they were added;
+    // without them a run is recorded as before.
+    bool formula_steps = false;
+
   private:
     Recorder& recorder_;
     buckra::ColumnExercise exercise_;
     int recorded_ = 0;
+    int recorded_formulas_ = 0;
 };
 
 // The profile of group 0 (group 1 the same) whose deviation lies within ±5 %, found on a
@@ -273,6 +285,46 @@ TEST_F(VerifyBuckra, ForgeriesAreCaughtAtTheStepThatFails) {
         EXPECT_EQ(verification.step, c.step) << c.what << ": " << verification.why;
         EXPECT_NE(verification.why.find(c.why_part), std::string::npos)
             << c.what << ": " << verification.why;
+    }
+}
+
+TEST_F(VerifyBuckra, RecordsWithFormulaStepsAreReplayedAsBefore) {
+    const RunDetails run = record([](Recorder& recorder) {
+        RecordedRun run(recorder, kTwoAngles, 777);
+        run.formula_steps = true;
+        run.enter_formulas(kAngleFormulas);
+        run.enter_formula(2, "f(0)+");  // refused at Ok: the row stays open
+        run.exercise().set_formula_text(2, kAngleFormulas[2]);
+        run.event([](buckra::ColumnExercise& e) { e.press_edit(2); });
+        run.enter_formula(3, "\"abc\"");  // no number: a calculation error
+        run.enter_formula(3, kAngleFormulas[3]);
+        run.event([](buckra::ColumnExercise& e) { e.choose_profile(0, 3); });
+        run.end();
+    });
+    std::vector<std::string> verdicts;
+    for (const Step& step : run.steps) {
+        if (step.subject.rfind("формула ", 0) == 0)
+            verdicts.push_back(step.subject + ": " + step.result);
+    }
+    EXPECT_EQ(verdicts,
+              (std::vector<std::string>{
+                  "формула C: принята", "формула C1: принята", "формула F: принята",
+                  "формула I1: принята", "формула I2: принята",
+                  "формула F: не принята: Ошибка в синтаксисе формулы", "формула F: принята",
+                  "формула I1: не вычисляется: Ошибка расчета. Проверьте правильность формул.",
+                  "формула I1: принята"}));
+    EXPECT_EQ(verify_run(run), (Verification{VerificationStatus::confirmed, 0, ""}));
+
+    // A formula step buckra never writes: a row it does not have, a verdict of its own.
+    for (const auto& [subject, result] :
+         {std::pair{"формула C2", "принята"}, std::pair{"формула C", "верно"}}) {
+        RunDetails forged = run;
+        forged.steps[0].subject = subject;
+        forged.steps[0].result = result;
+        const Verification verification = verify_run(forged);
+        EXPECT_EQ(verification.status, VerificationStatus::not_confirmed) << subject;
+        EXPECT_EQ(verification.step, 1) << verification.why;
+        EXPECT_NE(verification.why.find("шаг формулы"), std::string::npos) << verification.why;
     }
 }
 

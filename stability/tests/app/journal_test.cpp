@@ -18,6 +18,8 @@ class JournalTest : public QObject {
         const std::filesystem::path file =
             std::filesystem::temp_directory_path() /
             ("buckra-journal-" + std::to_string(QCoreApplication::applicationPid()) + ".sqlite");
+        const char* formulas[] = {"h(0)/2", "h(1)/2", "f(0)+f(1)", "j1(0)+j1(1)",
+                                  "j2(0)+j2(1)+f(0)*(b(0)/2)^2+f(1)*(b(1)/2)^2"};
         qputenv("MECHANICS_COURSE_JOURNAL_CONF", "/dev/null");
         qputenv("MECHANICS_COURSE_JOURNAL_DATABASE", QByteArray::fromStdString(file.string()));
         qputenv("MECHANICS_COURSE_JOURNAL_FALLBACK",
@@ -35,8 +37,6 @@ class JournalTest : public QObject {
             auto* text1 = form.findChild<QLineEdit*>("Text1");
             text1->setText(QStringLiteral("ИВАНОВ"));
             QTest::keyClick(text1, Qt::Key_Return);
-            const char* formulas[] = {"h(0)/2", "h(1)/2", "f(0)+f(1)", "j1(0)+j1(1)",
-                                      "j2(0)+j2(1)+f(0)*(b(0)/2)^2+f(1)*(b(1)/2)^2"};
             for (int row = 0; row < 5; ++row) {
                 auto* button = form.findChild<QPushButton*>("Command8_" + QString::number(row));
                 QTest::mouseClick(button, Qt::LeftButton);
@@ -55,14 +55,23 @@ class JournalTest : public QObject {
         QCOMPARE(run.start.surname, std::string("ИВАНОВ"));
         // Draws of 0.6 give the task that re-judging sets again.
         QCOMPARE(run.start.replay, std::string("P=900 L=5 mu=1"));
-        QCOMPARE(run.steps, 1);
+        // Each formula confirmed with "Ok", then the recalculation the fifth one ran.
+        QCOMPARE(run.steps, 6);
         QVERIFY(run.end);
         QVERIFY(run.end->outcome == "within" || run.end->outcome == "outside");
         const auto details = journal::find_run(store, run.start.run_id);
-        QVERIFY(details.run->steps.front().result.rfind("Ошибка расчета", 0) == 0);
-        QVERIFY(details.run->steps.front().subject.rfind("пересчёт 1; группа 1: ", 0) == 0);
+        const char* names[] = {"C", "C1", "F", "I1", "I2"};
+        for (int row = 0; row < 5; ++row) {
+            const journal::Step& formula = details.run->steps[static_cast<std::size_t>(row)];
+            QCOMPARE(formula.subject, std::string("формула ") + names[row]);
+            QCOMPARE(formula.input, std::string(formulas[row]));
+            QCOMPARE(formula.result, std::string("принята"));
+        }
+        const journal::Step& recalculation = details.run->steps.back();
+        QVERIFY(recalculation.result.rfind("Ошибка расчета", 0) == 0);
+        QVERIFY(recalculation.subject.rfind("пересчёт 1; группа 1: ", 0) == 0);
         // The values of the set beside its formulas, though "Ok" took them off the screen.
-        QVERIFY(details.run->steps.front().input.find("C=h(0)/2 = ") == 0);
+        QVERIFY(recalculation.input.find("C=h(0)/2 = ") == 0);
         store.close();
         for (const char* suffix : {"", "-wal", "-shm"})
             std::filesystem::remove(file.string() + suffix);

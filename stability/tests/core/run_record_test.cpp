@@ -72,5 +72,51 @@ TEST(RunRecord, StepsCountTheRecalculationsAndTheStartCarriesTheDrawnTask) {
     EXPECT_EQ(step_subject(*run), "пересчёт 2; " + profiles_text(run->form()));
 }
 
+// Each formula confirmed with "Ok" is judged as the student saw it: taken, refused
+// by its syntax, or taken but not computable in the set it completed.
+TEST(RunRecord, EachConfirmedFormulaIsAStepWithItsVerdict) {
+    ExerciseRun run(testing::codes_line({}));
+    run.start(7);
+    EXPECT_EQ(run->formula_entries(), 0);
+    EXPECT_FALSE(run->last_formula_entry());
+    run.enter_formulas({kTwoIBeamFormulas.begin(), kTwoIBeamFormulas.end() - 1});
+    EXPECT_EQ(run->formula_entries(), 4);
+    ASSERT_TRUE(run->last_formula_entry());
+    EXPECT_EQ(formula_step(*run, *run->last_formula_entry()).subject, "формула I1");
+
+    struct Case {
+        int row;
+        std::string formula;
+        std::string subject, result;
+    };
+    const Case cases[] = {
+        {4, "j2(0)+", "формула I2", "не принята: Ошибка в синтаксисе формулы"},
+        // The corrected formula completes the set, whose evaluation fails at it.
+        {4, "\"abc\"", "формула I2",
+         "не вычисляется: Ошибка расчета. Проверьте правильность формул."},
+        {4, kTwoIBeamFormulas.back(), "формула I2", "принята"},
+        {0, "h(0)/2", "формула C", "принята"},
+    };
+    int entries = 4;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.formula);
+        if (run->edit_open()) {  // refused: the row is still open for the correction
+            run->set_formula_text(c.row, c.formula);
+            run->press_edit(c.row);
+        } else {
+            run.enter_formula(c.row, c.formula);
+        }
+        EXPECT_EQ(run->formula_entries(), ++entries);
+        ASSERT_TRUE(run->last_formula_entry());
+        const FormulaStep step = formula_step(*run, *run->last_formula_entry());
+        EXPECT_EQ(step.subject, c.subject);
+        EXPECT_EQ(step.input, c.formula);
+        EXPECT_EQ(step.result, c.result);
+    }
+    // An emptied row is no formula typed.
+    run.enter_formula(1, "");
+    EXPECT_EQ(run->formula_entries(), entries);
+}
+
 }  // namespace
 }  // namespace buckra
