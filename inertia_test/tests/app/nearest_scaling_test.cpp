@@ -185,7 +185,9 @@ void NearestScalingTest::leaves_out_what_is_not_covered() {
     for (const Case& c : {Case{{10, 10, 50, 40}, {0, 0, 20, 10}, {100, 0, 50, 50}},
                           Case{{10, 10, 0.2, 40}, {0, 0, 1, 10}, {0, 0, 200, 100}},
                           Case{{-30.4, -20.6, 150.3, 90.7}, {3, 4, 60, 20}, {0, 0, 200, 100}},
-                          Case{{10.5, 20.5, 99.5, 49.5}, {600, 300, 40, 50}, {0, 0, 200, 100}}}) {
+                          Case{{10.5, 20.5, 99.5, 49.5}, {600, 300, 40, 50}, {0, 0, 200, 100}},
+                          // The last sample would step past the picture's corner.
+                          Case{{0.5, 0.5, 5.75, 5.75}, {630, 340, 10, 10}, {0, 0, 200, 100}}}) {
         toolkit_drawing(expected, picture, c.target, c.source, c.clip);
         sampled_drawing(actual, picture, c.target, c.source, c.clip);
         QCOMPARE(first_difference(expected, actual), QString());
