@@ -11,9 +11,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSplitter>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include "class_view.h"
@@ -21,6 +22,7 @@
 #include "roster.h"
 #include "roster_store.h"
 #include "run_text.h"
+#include "runs_model.h"
 #include "verification.h"
 
 namespace journal::app {
@@ -47,12 +49,6 @@ std::optional<std::string> filter_day(const QLineEdit* field, int add_days) {
     const QDate day = QDate::fromString(value, Qt::ISODate);
     if (!day.isValid()) return std::nullopt;
     return day.addDays(add_days).toString(Qt::ISODate).toStdString();
-}
-
-std::string join_flags(const std::vector<std::string>& flags) {
-    std::string joined;
-    for (const std::string& flag : flags) joined += (joined.empty() ? "" : "; ") + flag;
-    return joined;
 }
 
 bool write_file(const QString& file, const std::string& content) {
@@ -93,17 +89,20 @@ JournalWindow::JournalWindow(JournalSource source)
     layout->addLayout(filters);
 
     auto* splitter = new QSplitter(Qt::Vertical, central);
-    table_ = new QTableWidget(0, 11, splitter);
-    table_->setHorizontalHeaderLabels(
-        {QStringLiteral("Начало (UTC)"), QStringLiteral("Программа"), QStringLiteral("Фамилия"),
-         QStringLiteral("Вариант"), QStringLiteral("Шагов"), QStringLiteral("Итог"),
-         QStringLiteral("Подробности"), QStringLiteral("Машина"), QStringLiteral("Подтверждено"),
-         QStringLiteral("Внимание"), QStringLiteral("Группа")});
+    table_ = new QTableView(splitter);
+    runs_model_ = new RunsModel(store_, table_);
+    table_->setModel(runs_model_);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setWordWrap(false);
+    table_->setTextElideMode(Qt::ElideRight);
     table_->horizontalHeader()->setStretchLastSection(true);
+    // Fitting a column reads the rows in view only, not every run of the journal.
+    table_->horizontalHeader()->setResizeContentsPrecision(0);
     table_->verticalHeader()->hide();
+    // Every row one line high: the view need not measure rows it does not show.
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     details_ = new QPlainTextEdit(splitter);
     details_->setReadOnly(true);
     details_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
@@ -126,7 +125,10 @@ JournalWindow::JournalWindow(JournalSource source)
     class_view_ = new ClassView(store_, source_, pages_);
     pages_->addTab(class_view_, QStringLiteral("Группы"));
     setCentralWidget(pages_);
-    resize(1100, 700);
+    // As large as suits the table, within the screen's free area.
+    QSize size(1100, 700);
+    if (const QScreen* screen = this->screen()) size = size.boundedTo(screen->availableSize());
+    resize(size);
     // The group's statistics are read when the page is first opened.
     connect(pages_, &QTabWidget::currentChanged, this, [this](int page) {
         if (pages_->widget(page) != class_view_ || class_view_->group_choice()->count() > 0) return;
@@ -137,7 +139,8 @@ JournalWindow::JournalWindow(JournalSource source)
     connect(show, &QPushButton::clicked, this, &JournalWindow::reload);
     connect(surname_, &QLineEdit::returnPressed, this, &JournalWindow::reload);
     connect(program_, &QComboBox::currentIndexChanged, this, &JournalWindow::reload);
-    connect(table_, &QTableWidget::itemSelectionChanged, this, &JournalWindow::show_chosen_run);
+    connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &JournalWindow::show_chosen_run);
     connect(export_runs_button, &QPushButton::clicked, this, &JournalWindow::ask_export_runs);
     connect(export_steps_button, &QPushButton::clicked, this, &JournalWindow::ask_export_steps);
 }
@@ -169,52 +172,32 @@ bool JournalWindow::reload() {
     if (!chosen_filter) return false;
     std::optional<Failure> failure;
     if (!store_.is_open()) failure = open_for_reading(store_);
-    RunList list;
+    chosen_.reset();
+    details_->clear();
+    table_->clearSelection();
     if (!failure) {
-        list = list_runs(store_, *chosen_filter);
-        failure = list.failure;
+        // The group of each run's surname; with no class lists the column stays empty.
+        const RosterIndex roster(list_roster(store_, "").students);
+        failure = runs_model_->show_runs(*chosen_filter, rules_, roster);
     }
     if (failure) {
+        runs_model_->clear();
         store_.close();  // opened afresh next time: the server may come back
         status_->setText(bounded(source_name(source_) + ": " + describe(*failure)));
         return false;
     }
-    runs_ = std::move(list.runs);
-    // The group of each run's surname; with no class lists the column stays empty.
-    const RosterIndex roster(list_roster(store_, "").students);
-    chosen_.reset();
-    details_->clear();
-    table_->clearSelection();
-    table_->setRowCount(static_cast<int>(runs_.size()));
-    for (int row = 0; row < static_cast<int>(runs_.size()); ++row) {
-        const RunSummary& run = runs_[static_cast<std::size_t>(row)];
-        const RunEnd end = run.end.value_or(RunEnd{});
-        const QStringList cells = {
-            text(short_time(run.start.started_at)),
-            text(run.start.program),
-            text(run.start.surname),
-            text(run.start.variant),
-            QString::number(run.steps),
-            text(end.outcome),
-            text(end.detail).replace('\n', ' '),
-            text(run.start.host),
-            text(verification_mark_of(run)),
-            text(join_flags(run_flags(run, rules_))),
-            roster.empty() ? QString()
-                           : text(roster.groups_of(run.start.surname, run.start.login))};
-        for (int column = 0; column < cells.size(); ++column) {
-            table_->setItem(row, column, new QTableWidgetItem(cells[column]));
-        }
-    }
-    table_->resizeColumnsToContents();
-    status_->setText(QStringLiteral("Запусков: %1").arg(runs_.size()));
+    shown_ = *chosen_filter;
+    fit_columns();
+    status_->setText(QStringLiteral("Запусков: %1").arg(runs_model_->total()));
     return true;
 }
 
-std::string JournalWindow::verification_mark_of(const RunSummary& run) {
-    const RunLookup lookup = find_run(store_, run.start.run_id);
-    if (!lookup.run) return "?";
-    return verification_mark(verify_run(*lookup.run));
+void JournalWindow::fit_columns() {
+    table_->resizeColumnsToContents();
+    const int widest = std::max(table_->viewport()->width(), 600) / 3;
+    for (int column = 0; column < runs_model_->columnCount(); ++column) {
+        if (table_->columnWidth(column) > widest) table_->setColumnWidth(column, widest);
+    }
 }
 
 void JournalWindow::show_chosen_run() {
@@ -222,9 +205,9 @@ void JournalWindow::show_chosen_run() {
     chosen_.reset();
     details_->clear();
     if (rows.isEmpty()) return;
-    const auto row = static_cast<std::size_t>(rows.front().row());
-    if (row >= runs_.size()) return;
-    const RunLookup lookup = find_run(store_, runs_[row].start.run_id);
+    const RunSummary* run = runs_model_->run(rows.front().row());
+    if (!run) return;
+    const RunLookup lookup = find_run(store_, run->start.run_id);
     if (lookup.failure || !lookup.run) {
         status_->setText(lookup.failure ? bounded(describe(*lookup.failure))
                                         : QStringLiteral("Запуск не найден"));
@@ -236,7 +219,12 @@ void JournalWindow::show_chosen_run() {
 }
 
 bool JournalWindow::export_runs(const QString& file) {
-    const bool written = write_file(file, runs_csv(runs_));
+    const RunList list = list_runs(store_, shown_);
+    if (list.failure) {
+        status_->setText(bounded(describe(*list.failure)));
+        return false;
+    }
+    const bool written = write_file(file, runs_csv(list.runs));
     status_->setText(written ? QStringLiteral("Записано: %1").arg(file)
                              : QStringLiteral("Не удалось записать %1").arg(file));
     return written;

@@ -13,12 +13,13 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-class QTableWidget;
+class QTableView;
 class QTabWidget;
 
 namespace journal::app {
 
 class ClassView;
+class RunsModel;
 
 // The teacher's window on the journal: a filter, the table of runs, the steps
 // of the run chosen in it, and CSV export of both; and on a page of its own the
@@ -43,7 +44,8 @@ class JournalWindow : public QMainWindow {
     QLineEdit* surname_filter() const { return surname_; }
     QLineEdit* from_filter() const { return from_; }
     QLineEdit* to_filter() const { return to_; }
-    QTableWidget* runs_table() const { return table_; }
+    QTableView* runs_table() const { return table_; }
+    RunsModel* runs_model() const { return runs_model_; }
     QPlainTextEdit* details() const { return details_; }
     QLabel* status() const { return status_; }
     QTabWidget* pages() const { return pages_; }
@@ -51,8 +53,8 @@ class JournalWindow : public QMainWindow {
 
   private:
     void show_chosen_run();
-    // "да", "НЕТ" or "—": the run's steps judged again (verification.h).
-    std::string verification_mark_of(const RunSummary& run);
+    // Columns as wide as the shown rows need, none wider than a third of the table.
+    void fit_columns();
     void ask_export_runs();
     void ask_export_steps();
     std::optional<RunFilter> filter();
@@ -60,14 +62,15 @@ class JournalWindow : public QMainWindow {
     JournalSource source_;
     TrustRules rules_;
     Store store_;
-    std::vector<RunSummary> runs_;
+    RunFilter shown_;  // the filter of the listed runs
     std::optional<RunDetails> chosen_;
 
     QComboBox* program_;
     QLineEdit* surname_;
     QLineEdit* from_;
     QLineEdit* to_;
-    QTableWidget* table_;
+    QTableView* table_;
+    RunsModel* runs_model_;
     QPlainTextEdit* details_;
     QLabel* status_;
     QTabWidget* pages_;

@@ -43,6 +43,9 @@ QString summary_query(const Store& store) {
              facts_columns(store, "r"), facts_columns(store, "e"));
 }
 
+// The number of columns summary_query selects.
+constexpr int kSummaryColumns = 21;
+
 RunSummary summary_from(const QSqlQuery& query) {
     RunSummary summary;
     summary.start = RunStart{value_text(query, 0), value_text(query, 1), value_text(query, 2),
@@ -78,10 +81,14 @@ bool surname_matches(const std::string& surname, const std::string& part) {
                                                     Qt::CaseInsensitive);
 }
 
-RunList list_runs(Store& store, const RunFilter& filter) {
-    RunList list;
-    if (!open_for_reading(store, list.failure)) return list;
-    QString sql = summary_query(store) + QStringLiteral(" WHERE 1 = 1");
+namespace {
+
+// The statement of the runs that pass `filter` (but for the surname, compared in
+// the client), oldest first when `ordered`, after `after` when given, at most
+// `limit` when not 0; `columns` is the statement's beginning up to its FROM runs r.
+QSqlQuery runs_query(Store& store, const RunFilter& filter, const std::optional<RunKey>& after,
+                     std::size_t limit, const QString& columns, bool ordered = true) {
+    QString sql = columns + QStringLiteral(" WHERE 1 = 1");
     QVariantList values;
     if (!filter.program.empty()) {
         sql += QStringLiteral(" AND r.program = ?");
@@ -97,11 +104,35 @@ RunList list_runs(Store& store, const RunFilter& filter) {
         sql += QStringLiteral(" AND r.started_at < ?") + cast;
         values << time_bound(filter.started_until);
     }
-    sql += QStringLiteral(" ORDER BY r.started_at, r.run_id");
+    if (after) {
+        sql += QStringLiteral(" AND (r.started_at > ?%1 OR (r.started_at = ?%1 AND r.run_id > ?))")
+                   .arg(cast);
+        values << QString::fromStdString(after->started_at)
+               << QString::fromStdString(after->started_at)
+               << QString::fromStdString(after->run_id);
+    }
+    if (ordered) sql += QStringLiteral(" ORDER BY r.started_at, r.run_id");
+    if (limit > 0) sql += QStringLiteral(" LIMIT %1").arg(limit);
     QSqlQuery query(store.database());
     query.setForwardOnly(true);
     query.prepare(sql);
     for (const QVariant& value : values) query.addBindValue(value);
+    return query;
+}
+
+// The start time as the database compares it, to the microsecond the server keeps.
+QString key_column(const Store& store) {
+    if (store.dialect() == Dialect::sqlite) return QStringLiteral("r.started_at");
+    return QStringLiteral(
+        "to_char(r.started_at AT TIME ZONE 'UTC', 'YYYY-MM-DD\"T\"HH24:MI:SS.US\"Z\"')");
+}
+
+}  // namespace
+
+RunList list_runs(Store& store, const RunFilter& filter) {
+    RunList list;
+    if (!open_for_reading(store, list.failure)) return list;
+    QSqlQuery query = runs_query(store, filter, std::nullopt, 0, summary_query(store));
     if (!query.exec()) {
         list.failure = store.last_failure(query.lastError());
         return list;
@@ -115,6 +146,62 @@ RunList list_runs(Store& store, const RunFilter& filter) {
         list.runs.push_back(std::move(summary));
     }
     return list;
+}
+
+RunPage list_runs_page(Store& store, const RunFilter& filter, const std::optional<RunKey>& after,
+                       std::size_t limit) {
+    RunPage page;
+    page.last = after;
+    if (limit == 0) limit = 1;
+    if (!open_for_reading(store, page.failure)) return page;
+    const QString columns = summary_query(store).replace(
+        QStringLiteral(" FROM runs r"), QStringLiteral(", %1 FROM runs r").arg(key_column(store)));
+    // The surname filter drops rows in the client: read on until the page is full.
+    while (page.runs.size() < limit) {
+        QSqlQuery query = runs_query(store, filter, page.last, limit, columns);
+        if (!query.exec()) {
+            page.failure = store.last_failure(query.lastError());
+            return page;
+        }
+        std::size_t read = 0;
+        while (query.next()) {
+            ++read;
+            RunSummary summary = summary_from(query);
+            page.last = RunKey{value_text(query, kSummaryColumns), summary.start.run_id};
+            if (!filter.surname.empty() &&
+                !surname_matches(summary.start.surname, filter.surname)) {
+                continue;
+            }
+            page.runs.push_back(std::move(summary));
+        }
+        if (read < limit) {
+            page.complete = true;
+            break;
+        }
+    }
+    return page;
+}
+
+RunCount count_runs(Store& store, const RunFilter& filter) {
+    RunCount count;
+    if (!open_for_reading(store, count.failure)) return count;
+    const bool by_surname = !filter.surname.empty();
+    QSqlQuery query = runs_query(store, filter, std::nullopt, 0,
+                                 by_surname ? QStringLiteral("SELECT r.surname FROM runs r")
+                                            : QStringLiteral("SELECT count(*) FROM runs r"),
+                                 false);
+    if (!query.exec()) {
+        count.failure = store.last_failure(query.lastError());
+        return count;
+    }
+    while (query.next()) {
+        if (!by_surname) {
+            count.runs = query.value(0).toULongLong();
+        } else if (surname_matches(value_text(query, 0), filter.surname)) {
+            ++count.runs;
+        }
+    }
+    return count;
 }
 
 RunLookup find_run(Store& store, const std::string& run_id) {

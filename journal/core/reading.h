@@ -52,6 +52,33 @@ struct RunList {
 };
 RunList list_runs(Store& store, const RunFilter& filter);
 
+// Where a page of runs ended: the start as the database holds it, and the run's id.
+// The next page begins after it (not at a row number), so that runs arriving
+// meanwhile neither repeat nor skip a row.
+struct RunKey {
+    std::string started_at;
+    std::string run_id;
+    friend bool operator==(const RunKey&, const RunKey&) = default;
+};
+
+struct RunPage {
+    std::vector<RunSummary> runs;  // oldest first, at most the limit
+    std::optional<RunKey> last;    // of the last run read: the next page's `after`
+    bool complete = false;         // no run follows this page
+    std::optional<Failure> failure;
+};
+// The runs that pass `filter` after `after` (none: from the first), as list_runs
+// orders them; a window reads a long journal so, page by page.
+RunPage list_runs_page(Store& store, const RunFilter& filter, const std::optional<RunKey>& after,
+                       std::size_t limit);
+
+struct RunCount {
+    std::size_t runs = 0;
+    std::optional<Failure> failure;
+};
+// How many runs pass `filter`, counted without reading them.
+RunCount count_runs(Store& store, const RunFilter& filter);
+
 struct RunLookup {
     std::optional<RunDetails> run;  // none when no run has this id
     std::optional<Failure> failure;
