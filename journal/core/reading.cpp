@@ -164,7 +164,7 @@ RunPage list_runs_page(Store& store, const RunFilter& filter, const std::optiona
             return page;
         }
         std::size_t read = 0;
-        while (query.next()) {
+        while (page.runs.size() < limit && query.next()) {
             ++read;
             RunSummary summary = summary_from(query);
             page.last = RunKey{value_text(query, kSummaryColumns), summary.start.run_id};
@@ -174,7 +174,7 @@ RunPage list_runs_page(Store& store, const RunFilter& filter, const std::optiona
             }
             page.runs.push_back(std::move(summary));
         }
-        if (read < limit) {
+        if (read < limit && page.runs.size() < limit) {
             page.complete = true;
             break;
         }

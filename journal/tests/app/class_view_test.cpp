@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 
@@ -96,13 +97,15 @@ class ClassViewTest : public QObject {
     }
 
     void theRunsTableNamesEachRunsGroup() {
-        QTableWidget* runs = window_->runs_table();
+        const QAbstractItemModel* runs = window_->runs_table()->model();
         QVERIFY(window_->reload());
         const int group_column = runs->columnCount() - 1;
-        QCOMPARE(runs->horizontalHeaderItem(group_column)->text(), QStringLiteral("Группа"));
+        QCOMPARE(runs->headerData(group_column, Qt::Horizontal).toString(),
+                 QStringLiteral("Группа"));
         QMap<QString, QString> groups;  // surname: group
         for (int row = 0; row < runs->rowCount(); ++row) {
-            groups[runs->item(row, 2)->text()] = runs->item(row, group_column)->text();
+            groups[runs->index(row, 2).data().toString()] =
+                runs->index(row, group_column).data().toString();
         }
         QCOMPARE(groups.value(QStringLiteral("ЕЛКИНА")), QStringLiteral("ТМ-21"));
         QCOMPARE(groups.value(QStringLiteral("ivanov")), QStringLiteral("ТМ-21"));  // by login

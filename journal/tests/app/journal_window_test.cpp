@@ -6,13 +6,21 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 #include "sample_run.h"
 #include "temp_folder.h"
 
 namespace journal::app {
+
+namespace {
+
+QString cell(const QTableView* table, int row, int column) {
+    return table->model()->index(row, column).data().toString();
+}
+
+}  // namespace
 
 class JournalWindowTest : public QObject {
     Q_OBJECT
@@ -35,20 +43,20 @@ class JournalWindowTest : public QObject {
     }
 
     void listsTheRunsAndFiltersThem() {
-        QCOMPARE(window_->runs_table()->rowCount(), 2);
-        QCOMPARE(window_->runs_table()->item(1, 2)->text(), QStringLiteral("Петрова"));
+        QCOMPARE(window_->runs_table()->model()->rowCount(), 2);
+        QCOMPARE(cell(window_->runs_table(), 1, 2), QStringLiteral("Петрова"));
         window_->surname_filter()->setText(QStringLiteral("иванов"));
         QVERIFY(window_->reload());
-        QCOMPARE(window_->runs_table()->rowCount(), 1);
-        QCOMPARE(window_->runs_table()->item(0, 2)->text(), QStringLiteral("ИВАНОВ"));
+        QCOMPARE(window_->runs_table()->model()->rowCount(), 1);
+        QCOMPARE(cell(window_->runs_table(), 0, 2), QStringLiteral("ИВАНОВ"));
         window_->surname_filter()->clear();
         window_->from_filter()->setText(QStringLiteral("2026-12-29"));
         QVERIFY(window_->reload());
-        QCOMPARE(window_->runs_table()->rowCount(), 1);
+        QCOMPARE(window_->runs_table()->model()->rowCount(), 1);
         window_->to_filter()->setText(QStringLiteral("29.12.2026"));
         QVERIFY(!window_->reload());  // a wrong date is said, the table stays
         QVERIFY(window_->status()->text().contains(QStringLiteral("ГГГГ-ММ-ДД")));
-        QCOMPARE(window_->runs_table()->rowCount(), 1);
+        QCOMPARE(window_->runs_table()->model()->rowCount(), 1);
     }
 
     void showsTheChosenRunsStepsAndExportsThem() {
@@ -72,14 +80,14 @@ class JournalWindowTest : public QObject {
         JournalWindow missing(JournalSource{Dialect::sqlite, folder_->file("none.sqlite")});
         QVERIFY(!missing.reload());
         QVERIFY(missing.status()->text().contains(QStringLiteral("журнала здесь нет")));
-        QCOMPARE(missing.runs_table()->rowCount(), 0);
+        QCOMPARE(missing.runs_table()->model()->rowCount(), 0);
     }
 
     void marksRunsItCannotConfirmAndKeepsALongMessageWithinTheWindow() {
         // The sample runs were not made from their surnames.
-        QCOMPARE(window_->runs_table()->horizontalHeaderItem(8)->text(),
+        QCOMPARE(window_->runs_table()->model()->headerData(8, Qt::Horizontal).toString(),
                  QStringLiteral("Подтверждено"));
-        QCOMPARE(window_->runs_table()->item(0, 8)->text(), QStringLiteral("НЕТ"));
+        QCOMPARE(cell(window_->runs_table(), 0, 8), QStringLiteral("НЕТ"));
         window_->runs_table()->selectRow(0);
         QVERIFY(window_->details()->toPlainText().contains(
             QStringLiteral("проверка:     не подтверждено")));
