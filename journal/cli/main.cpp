@@ -41,28 +41,44 @@ int write_output(const std::string& text, const std::string& file) {
     return out ? 0 : fail(file + ": не удаётся записать");
 }
 
+void print_verification(const journal::RunDetails& run, const journal::Verification& verification) {
+    using namespace journal;
+    const RunSummary& summary = run.summary;
+    std::cout << padded(summary.start.run_id.substr(0, 8), 9) << " "
+              << padded(summary.start.program, 8) << " " << padded(summary.start.surname, 20) << " "
+              << padded(summary.end ? summary.end->outcome : "-", 8) << " "
+              << visible_text(verification_text(verification)) << "\n";
+}
+
 // One line per run: its id, surname, program, outcome and the verdict of the check.
 int verify(journal::Store& store, const journal::cli::Arguments& arguments,
            const journal::JournalSource& source) {
     using namespace journal;
-    std::vector<std::string> ids = arguments.run_ids;
-    if (arguments.all_runs) {
-        const RunList list = list_runs(store, arguments.filter);
-        if (list.failure) return fail(describe(*list.failure));
-        for (const RunSummary& run : list.runs) ids.push_back(run.start.run_id);
-    }
     int unconfirmed = 0;
-    for (const std::string& id : ids) {
+    const auto judge = [&unconfirmed](const RunDetails& run) {
+        const Verification verification = verify_run(run);
+        if (verification.status == VerificationStatus::not_confirmed) ++unconfirmed;
+        print_verification(run, verification);
+    };
+    for (const std::string& id : arguments.run_ids) {
         const RunLookup lookup = find_run(store, id);
         if (lookup.failure) return fail(describe(*lookup.failure));
         if (!lookup.run) return fail("нет запуска " + id + " в " + source_name(source));
-        const RunSummary& run = lookup.run->summary;
-        const Verification verification = verify_run(*lookup.run);
-        if (verification.status == VerificationStatus::not_confirmed) ++unconfirmed;
-        std::cout << padded(run.start.run_id.substr(0, 8), 9) << " " << padded(run.start.program, 8)
-                  << " " << padded(run.start.surname, 20) << " "
-                  << padded(run.end ? run.end->outcome : "-", 8) << " "
-                  << visible_text(verification_text(verification)) << "\n";
+        judge(*lookup.run);
+    }
+    if (arguments.all_runs) {
+        // A faculty's journal is read a page of runs at a time, each page's steps at once.
+        constexpr std::size_t kPageRuns = 500;
+        std::optional<RunKey> after;
+        for (bool complete = false; !complete;) {
+            RunPage page = list_runs_page(store, arguments.filter, after, kPageRuns);
+            if (page.failure) return fail(describe(*page.failure));
+            after = page.last;
+            complete = page.complete;
+            const RunDetailsList details = read_details(store, std::move(page.runs));
+            if (details.failure) return fail(describe(*details.failure));
+            for (const RunDetails& run : details.runs) judge(run);
+        }
     }
     // A script can tell from the status that something did not hold.
     return unconfirmed > 0 ? 3 : 0;

@@ -4,6 +4,7 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QVariant>
+#include <map>
 
 #include "schema.h"
 
@@ -105,7 +106,8 @@ QSqlQuery runs_query(Store& store, const RunFilter& filter, const std::optional<
         values << time_bound(filter.started_until);
     }
     if (after) {
-        sql += QStringLiteral(" AND (r.started_at > ?%1 OR (r.started_at = ?%1 AND r.run_id > ?))")
+        // The first bound lets the index on started_at find where the page begins.
+        sql += QStringLiteral(" AND r.started_at >= ?%1 AND (r.started_at > ?%1 OR r.run_id > ?)")
                    .arg(cast);
         values << QString::fromStdString(after->started_at)
                << QString::fromStdString(after->started_at)
@@ -236,25 +238,48 @@ RunLookup find_run(Store& store, const std::string& run_id) {
         return lookup;
     }
     if (found.empty()) return lookup;
-    RunDetails details{found.front(), {}, {}};
-    QSqlQuery steps(store.database());
-    steps.prepare(
-        QStringLiteral("SELECT run_id, step_no, %1, subject, input, result, %2 FROM steps s"
-                       " WHERE run_id = ? ORDER BY step_no")
-            .arg(store.time_column("at"), facts_columns(store, "s")));
-    steps.addBindValue(QString::fromStdString(details.summary.start.run_id));
-    if (!steps.exec()) {
-        lookup.failure = store.last_failure(steps.lastError());
+    RunDetailsList details = read_details(store, {found.front()});
+    if (details.failure) {
+        lookup.failure = details.failure;
         return lookup;
     }
-    while (steps.next()) {
-        details.steps.push_back(Step{value_text(steps, 0), steps.value(1).toInt(),
-                                     value_text(steps, 2), value_text(steps, 3),
-                                     value_text(steps, 4), value_text(steps, 5)});
-        details.step_facts.push_back(facts_from(steps, 6));
-    }
-    lookup.run = std::move(details);
+    lookup.run = std::move(details.runs.front());
     return lookup;
+}
+
+RunDetailsList read_details(Store& store, std::vector<RunSummary> runs) {
+    RunDetailsList list;
+    if (!open_for_reading(store, list.failure)) return list;
+    std::map<std::string, std::size_t> index;  // run id: its place in the list
+    QString places;
+    for (RunSummary& run : runs) {
+        index.emplace(run.start.run_id, list.runs.size());
+        places += places.isEmpty() ? QStringLiteral("?") : QStringLiteral(", ?");
+        list.runs.push_back(RunDetails{std::move(run), {}, {}});
+    }
+    if (list.runs.empty()) return list;
+    QSqlQuery steps(store.database());
+    steps.setForwardOnly(true);
+    steps.prepare(
+        QStringLiteral("SELECT run_id, step_no, %1, subject, input, result, %2 FROM steps s"
+                       " WHERE run_id IN (%3) ORDER BY run_id, step_no")
+            .arg(store.time_column("at"), facts_columns(store, "s"), places));
+    for (const RunDetails& run : list.runs)
+        steps.addBindValue(QString::fromStdString(run.summary.start.run_id));
+    if (!steps.exec()) {
+        list.failure = store.last_failure(steps.lastError());
+        list.runs.clear();
+        return list;
+    }
+    while (steps.next()) {
+        const auto place = index.find(value_text(steps, 0));
+        if (place == index.end()) continue;
+        RunDetails& run = list.runs[place->second];
+        run.steps.push_back(Step{value_text(steps, 0), steps.value(1).toInt(), value_text(steps, 2),
+                                 value_text(steps, 3), value_text(steps, 4), value_text(steps, 5)});
+        run.step_facts.push_back(facts_from(steps, 6));
+    }
+    return list;
 }
 
 }  // namespace journal

@@ -86,6 +86,14 @@ struct RunLookup {
 // `run_id` may be the whole id or a unique beginning of it.
 RunLookup find_run(Store& store, const std::string& run_id);
 
+struct RunDetailsList {
+    std::vector<RunDetails> runs;  // in the order given
+    std::optional<Failure> failure;
+};
+// The steps of `runs` (of one page: a statement binds a value per run), read in
+// one statement rather than one per run.
+RunDetailsList read_details(Store& store, std::vector<RunSummary> runs);
+
 // Whether `surname` contains `part`, ignoring letter case (Cyrillic included).
 bool surname_matches(const std::string& surname, const std::string& part);
 

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScreen>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 
@@ -101,6 +103,28 @@ class JournalWindowTest : public QObject {
         QTRY_COMPARE(missing.width(), 800);
         QVERIFY(missing.status()->text().size() <= 300);
         QCOMPARE(window_->width(), width);
+    }
+
+    void fitsA1024By768ScreenOnEveryPage() {
+        // Long texts in the table may not widen the window: they are elided in their columns.
+        Store store(Dialect::sqlite, folder_->file("journal.sqlite"));
+        for (const Entry& entry :
+             testing::sample_run("cccc-1", 1, std::string(64, 'Ж'), "2026-12-30T11:00:00.000Z"))
+            QVERIFY(!store.write(entry));
+        QVERIFY(window_->reload());
+        window_->show();
+        for (int page = 0; page < window_->pages()->count(); ++page) {
+            window_->pages()->setCurrentIndex(page);
+            const QSize least = window_->minimumSizeHint();
+            QVERIFY2(least.width() <= 1024 && least.height() <= 768,
+                     qPrintable(QStringLiteral("page %1: %2 × %3")
+                                    .arg(page)
+                                    .arg(least.width())
+                                    .arg(least.height())));
+        }
+        // Opened within the screen's free area, whatever size suits the table.
+        const QSize screen = window_->screen()->availableSize();
+        QVERIFY(window_->width() <= screen.width() && window_->height() <= screen.height());
     }
 
   private:
