@@ -103,6 +103,7 @@ JournalWindow::JournalWindow(JournalSource source)
     table_->verticalHeader()->hide();
     // Every row one line high: the view need not measure rows it does not show.
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
     details_ = new QPlainTextEdit(splitter);
     details_->setReadOnly(true);
     details_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
