@@ -181,13 +181,17 @@ std::optional<QRect> ScreenWindow::draw_by_rows(QPainter& painter, const QRegion
         const int count = int(std::min<std::size_t>(kStripRows, rows.size() - first));
         for (int r = 0; r < count; ++r) {
             const int source_row = rows[first + std::size_t(r)];
+            const std::uint8_t* pixels = &frame_.pixels[std::size_t(source_row * screen::kWidth)];
             auto* line = reinterpret_cast<QRgb*>(strip_.scanLine(r));
-            if (source_row == previous) {
-                // The row above, or the previous band's last row, which is still in place.
+            // The same row again, or a row of the same pixels (most of a screen is blank rows):
+            // a copy of the row above, or of the previous band's last row, still in place.
+            if (previous >= 0 &&
+                (source_row == previous ||
+                 std::memcmp(pixels, &frame_.pixels[std::size_t(previous * screen::kWidth)],
+                             screen::kWidth) == 0)) {
                 std::memcpy(line, strip_.constScanLine(r == 0 ? kStripRows - 1 : r - 1), row_bytes);
             } else {
-                screen::scale_row(&frame_.pixels[std::size_t(source_row * screen::kWidth)],
-                                  colours_, columns, line);
+                screen::scale_row(pixels, colours_, columns, line);
             }
             previous = source_row;
         }

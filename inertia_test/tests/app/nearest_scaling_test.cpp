@@ -108,6 +108,20 @@ void draw_pattern(screen::Screen& shown) {
     }
 }
 
+// Text lines between blank rows, and bands of equal rows of another pattern: a screen like
+// the test's, whose rows of equal pixels the window copies rather than scales again.
+void draw_text_screen(screen::Screen& shown) {
+    for (int row = 1; row <= 25; row += 3) {
+        shown.locate(row, 1 + row);
+        shown.print("ТЕСТ: моменты инерции 1234567890 Jz=a*b^3/12");
+    }
+    for (int y = 200; y < 260; ++y) {
+        for (int x = 0; x < screen::kWidth; ++x) {
+            shown.pset({double(x), double(y)}, std::uint8_t((x / 3 + y / 20) % 16));
+        }
+    }
+}
+
 }  // namespace
 
 class NearestScalingTest : public QObject {
@@ -180,9 +194,11 @@ void NearestScalingTest::leaves_out_what_is_not_covered() {
 
 void NearestScalingTest::window_shows_what_the_toolkit_would_data() {
     QTest::addColumn<QSize>("window_size");
-    QTest::newRow("1280x1024") << QSize(1280, 1024);
-    QTest::newRow("1920x1080") << QSize(1920, 1080);
-    QTest::newRow("1366x768") << QSize(1366, 768);
+    QTest::addColumn<bool>("text_screen");
+    for (const QSize size : {QSize(1280, 1024), QSize(1920, 1080), QSize(1366, 768)}) {
+        QTest::addRow("%dx%d pattern", size.width(), size.height()) << size << false;
+        QTest::addRow("%dx%d text", size.width(), size.height()) << size << true;
+    }
 }
 
 // The window's own paint, whole and in part, and a repaint of two separate areas (which the
@@ -192,7 +208,12 @@ void NearestScalingTest::window_shows_what_the_toolkit_would() {
     screen::KeyQueue keys;
     const screen::FixedClock clock(0);
     screen::Screen shown(keys, clock);
-    draw_pattern(shown);
+    QFETCH(bool, text_screen);
+    if (text_screen) {
+        draw_text_screen(shown);
+    } else {
+        draw_pattern(shown);
+    }
     ScreenWindow window(shown, keys);
     window.resize(window_size);
     const QRect area = ScreenWindow::picture_area(window_size);
