@@ -18,7 +18,7 @@ packages=(
   fonts-dejavu-core    # a font with Cyrillic letters for rendering the course pages
   fonts-liberation     # Liberation Sans and Serif: the TrueType faces the screens' "Arial" and "Times New Roman" resolve to
   libfontconfig-dev    # fontconfig: the programs load the font configuration ahead, while they connect to the display
-  xvfb                 # an X server for the start-up benchmarks
+  xvfb                 # an X server for the start-up benchmarks and the X11 window test
   qt6-wayland          # Qt's Wayland platform plugin: the programs in a Wayland session
   weston               # a headless Wayland compositor for the programs' Wayland tests
   libqt6sql6-sqlite    # Qt SQL's SQLite driver: the results journal and its spool

@@ -5,6 +5,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
 #include <array>
@@ -17,10 +18,6 @@
 namespace inermo::app {
 
 namespace {
-
-// Rows of the band the scaled picture goes to the device in: few enough to stay in the cache,
-// enough that a paint is a few dozen copies.
-constexpr int kStripRows = 16;
 
 // A cursor of no pixels, made from bitmaps: the named blank cursor makes the toolkit search the
 // cursor theme's files for it first, which costs more than the first paint of the screen.
@@ -160,11 +157,14 @@ std::optional<QRect> ScreenWindow::draw_by_rows(QPainter& painter, const QRegion
     if (device.type() > QTransform::TxTranslate || clip.rectCount() != 1) return std::nullopt;
     const QPoint offset(int(device.dx()), int(device.dy()));
     if (offset.x() != device.dx() || offset.y() != device.dy()) return std::nullopt;
+    QImage* const device_image = true_colour_device(painter);
+    if (device_image == nullptr) return std::nullopt;
     // The target in device pixels, mapped corner by corner as the painter maps it.
     const QPointF top_left = device.map(target.topLeft());
     const QPointF bottom_right =
         device.map(QPointF(target.x() + target.width(), target.y() + target.height()));
-    const QRect clip_rect = clip.boundingRect().intersected(rect()).translated(offset);
+    const QRect clip_rect = clip.boundingRect().intersected(rect()).translated(offset).intersected(
+        device_image->rect());
     const screen::NearestScaling scaling = screen::nearest_scaling(
         {top_left.x(), top_left.y(), bottom_right.x(), bottom_right.y()},
         {source.x(), source.y(), source.width(), source.height()},
@@ -174,32 +174,49 @@ std::optional<QRect> ScreenWindow::draw_by_rows(QPainter& painter, const QRegion
     const std::vector<int>& rows = scaling.rows.sources;
     if (columns.empty()) return QRect();
     const int width = int(columns.size());
-    if (strip_.width() < width) strip_ = QImage(width, kStripRows, QImage::Format_RGB32);
     const auto row_bytes = std::size_t(width) * sizeof(QRgb);
-    int previous = -1;  // the source row of the last row written into the strip
-    for (std::size_t first = 0; first < rows.size(); first += kStripRows) {
-        const int count = int(std::min<std::size_t>(kStripRows, rows.size() - first));
-        for (int r = 0; r < count; ++r) {
-            const int source_row = rows[first + std::size_t(r)];
-            const std::uint8_t* pixels = &frame_.pixels[std::size_t(source_row * screen::kWidth)];
-            auto* line = reinterpret_cast<QRgb*>(strip_.scanLine(r));
-            // The same row again, or a row of the same pixels (most of a screen is blank rows):
-            // a copy of the row above, or of the previous band's last row, still in place.
-            if (previous >= 0 &&
-                (source_row == previous ||
-                 std::memcmp(pixels, &frame_.pixels[std::size_t(previous * screen::kWidth)],
-                             screen::kWidth) == 0)) {
-                std::memcpy(line, strip_.constScanLine(r == 0 ? kStripRows - 1 : r - 1), row_bytes);
-            } else {
-                screen::scale_row(pixels, colours_, columns, line);
-            }
-            previous = source_row;
+
+    // The same screen row again, or a row of the same pixels as the one before (most of a
+    // screen is blank rows), is a copy of the line written before.
+    int previous = -1;
+    const QRgb* previous_line = nullptr;
+    const auto write_row = [&](QRgb* line, int source_row) {
+        const std::uint8_t* pixels = &frame_.pixels[std::size_t(source_row * screen::kWidth)];
+        if (previous >= 0 &&
+            (source_row == previous ||
+             std::memcmp(pixels, &frame_.pixels[std::size_t(previous * screen::kWidth)],
+                         screen::kWidth) == 0)) {
+            std::memcpy(line, previous_line, row_bytes);
+        } else {
+            screen::scale_row(pixels, colours_, columns, line);
         }
-        const QPoint at(scaling.columns.first, scaling.rows.first + int(first));
-        painter.drawImage(at - offset, strip_, QRect(0, 0, width, count));
+        previous = source_row;
+        previous_line = line;
+    };
+    // The painter's own pixels, as it writes them: constBits, for a detaching copy would not be
+    // what is shown.
+    uchar* const bits = const_cast<uchar*>(device_image->constBits());
+    const qsizetype line_bytes = device_image->bytesPerLine();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        uchar* const line = bits + (scaling.rows.first + qsizetype(i)) * line_bytes;
+        write_row(reinterpret_cast<QRgb*>(line) + scaling.columns.first, rows[i]);
     }
     return QRect(scaling.columns.first, scaling.rows.first, width, int(rows.size()))
         .translated(-offset);
+}
+
+QImage* ScreenWindow::true_colour_device(QPainter& painter) {
+    QPaintEngine* const engine = painter.paintEngine();
+    if (engine == nullptr || engine->type() != QPaintEngine::Raster) return nullptr;
+    auto* const image = dynamic_cast<QImage*>(engine->paintDevice());
+    if (image == nullptr || image->devicePixelRatio() != 1.0) return nullptr;
+    // Formats in which an opaque 0xAARRGGBB pixel is stored as it is.
+    const QImage::Format format = image->format();
+    // Only these: onto them Qt scales with the sampling nearest_scaling reproduces.
+    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied) {
+        return nullptr;
+    }
+    return image;
 }
 
 void ScreenWindow::describe() {

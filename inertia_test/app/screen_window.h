@@ -67,12 +67,15 @@ class ScreenWindow : public QWidget {
     void note_stale(const screen::PixelRect& r);
     void convert_stale();
     // Draws the `source` pixels of frame_ into `target` as the painter's unsmoothed scaling of
-    // the picture would,
-    // but scales each distinct source row once and copies it to the rows that repeat it, and
-    // tells the widget pixels it covered. Only where widget pixels are device pixels and the
-    // paint is clipped to one rectangle; nothing leaves the drawing to the painter.
+    // the picture would, but scales each distinct source row once, straight into the painter's
+    // device, and copies it to the rows that repeat it; tells the widget pixels it covered.
+    // Only where the device is a plain true-colour image (the window's backing store, a grab),
+    // widget pixels are device pixels and the paint is clipped to one rectangle; nothing leaves
+    // the drawing to the painter.
     std::optional<QRect> draw_by_rows(QPainter& painter, const QRegion& clip, const QRectF& target,
                                       const QRectF& source);
+    // The image the painter draws into, where the rows can be written into it directly.
+    static QImage* true_colour_device(QPainter& painter);
 
     screen::Screen& screen_;
     screen::KeyQueue& keys_;
@@ -81,7 +84,6 @@ class ScreenWindow : public QWidget {
     const screen::ByteColours colours_ = screen::byte_colours();
     QImage image_;  // frame_ in true colour, but for the stale pixels; made when first asked for
     std::optional<screen::PixelRect> stale_;
-    QImage strip_;  // a band of scaled rows on its way to the device
     bool described_ = false;
 
     std::mutex noted_mutex_;

@@ -59,7 +59,7 @@ MenuScreen::MenuScreen(std::string folder, Services services)
 
     viewer_ = new ViewerScreen(state_, folder_, this);
     viewer_->installEventFilter(this);
-    about_ = new AboutScreen(this);
+    make_about();
 }
 
 void MenuScreen::build_topic_frame() {
@@ -183,8 +183,21 @@ void MenuScreen::open_viewer(bool teoria) {
     viewer_->raise();
 }
 
+void MenuScreen::make_about() {
+    about_ = new AboutScreen(this);
+    // Closed, it gives the keyboard back to the button that opened it, also where no
+    // window manager hands the activation on.
+    connect(
+        about_, &QObject::destroyed, this,
+        [this] {
+            activateWindow();
+            buttons_[kAbout]->setFocus(Qt::OtherFocusReason);
+        },
+        Qt::QueuedConnection);  // once the about screen is gone as a window
+}
+
 void MenuScreen::open_about() {
-    if (!about_) about_ = new AboutScreen(this);
+    if (!about_) make_about();
     host::show_filling_screen(about_);
     about_->raise();
     about_->activateWindow();

@@ -48,6 +48,8 @@ class MenuScreen : public QWidget {
     void build_topic_frame();
     void build_button_frame();
     void build_instruction_frame();
+    // The about screen, built ahead; a closed one is discarded and built anew when opened.
+    void make_about();
     // Up and Down move the blue bar, Enter does what "Начать" does.
     bool topic_list_key(int key);
 

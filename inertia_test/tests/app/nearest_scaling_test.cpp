@@ -197,10 +197,18 @@ void NearestScalingTest::leaves_out_what_is_not_covered() {
 void NearestScalingTest::window_shows_what_the_toolkit_would_data() {
     QTest::addColumn<QSize>("window_size");
     QTest::addColumn<bool>("text_screen");
+    // A true-colour device gets the rows written straight into it; a 24-bit one, onto which Qt
+    // samples otherwise, is left to Qt.
+    QTest::addColumn<QImage::Format>("device_format");
     for (const QSize size : {QSize(1280, 1024), QSize(1920, 1080), QSize(1366, 768)}) {
-        QTest::addRow("%dx%d pattern", size.width(), size.height()) << size << false;
-        QTest::addRow("%dx%d text", size.width(), size.height()) << size << true;
+        QTest::addRow("%dx%d pattern", size.width(), size.height())
+            << size << false << QImage::Format_RGB32;
+        QTest::addRow("%dx%d text", size.width(), size.height())
+            << size << true << QImage::Format_RGB32;
     }
+    QTest::newRow("1920x1080 pattern, 24-bit")
+        << QSize(1920, 1080) << false << QImage::Format_RGB888;
+    QTest::newRow("1280x1024 text, 24-bit") << QSize(1280, 1024) << true << QImage::Format_RGB888;
 }
 
 // The window's own paint, whole and in part, and a repaint of two separate areas (which the
@@ -211,6 +219,7 @@ void NearestScalingTest::window_shows_what_the_toolkit_would() {
     const screen::FixedClock clock(0);
     screen::Screen shown(keys, clock);
     QFETCH(bool, text_screen);
+    QFETCH(QImage::Format, device_format);
     if (text_screen) {
         draw_text_screen(shown);
     } else {
@@ -226,12 +235,12 @@ void NearestScalingTest::window_shows_what_the_toolkit_would() {
     // Drawn with an offset, as into a part of a larger device.
     const QPoint shift(7, 5);
     for (const QRegion& region : regions) {
-        QImage actual(window_size + QSize(shift.x(), shift.y()), QImage::Format_RGB32);
+        QImage actual(window_size + QSize(shift.x(), shift.y()), device_format);
         actual.fill(kUntouched);
         window.render(&actual, region.boundingRect().topLeft() + shift, region,
                       QWidget::RenderFlags());
 
-        QImage expected(actual.size(), QImage::Format_RGB32);
+        QImage expected(actual.size(), device_format);
         expected.fill(kUntouched);
         {
             QPainter painter(&expected);

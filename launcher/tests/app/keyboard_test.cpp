@@ -126,6 +126,30 @@ class KeyboardTest : public QObject {
         }
     }
 
+    void theFocusMarkComesBackWithTheFocusFromTheAboutScreen() {
+        ScriptedDesktop desktop;
+        MenuScreen menu("/nowhere", desktop.services());
+        menu.show();
+        QVERIFY(QTest::qWaitForWindowActive(&menu));
+        press(Qt::Key_Tab);
+        QCOMPARE(focus_name(), QStringLiteral("Command4"));  // "О программе..."
+        press(Qt::Key_Return);
+        QTRY_VERIFY(menu.about() && menu.about()->isVisible());
+        QTRY_VERIFY(menu.about()->isAncestorOf(QApplication::focusWidget()));
+        for (int i = 0; i < 5 && focus_name() != QStringLiteral("Command1"); ++i)
+            press(Qt::Key_Tab);
+        QCOMPARE(focus_name(), QStringLiteral("Command1"));  // "Закрыть"
+        press(Qt::Key_Return);
+        QTRY_VERIFY(!menu.about());
+        QTRY_COMPARE(focus_name(), QStringLiteral("Command4"));
+        QWidget* focus = QApplication::focusWidget();
+        QWidget* mark = nullptr;
+        QTRY_VERIFY((mark = menu.findChild<QWidget*>(QStringLiteral("focus_mark"))) != nullptr &&
+                    mark->isVisible());
+        const QRect control(focus->mapTo(mark->parentWidget(), QPoint(0, 0)), focus->size());
+        QVERIFY(mark->geometry().contains(control));
+    }
+
     void theViewerOpensClosesAndSwitchesFromTheKeyboard() {
         ScriptedDesktop desktop;
         MenuScreen menu("/nowhere", desktop.services());
