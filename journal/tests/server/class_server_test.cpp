@@ -8,6 +8,7 @@
 #include "class_statistics.h"
 #include "class_text.h"
 #include "roster_store.h"
+#include "run_pages.h"
 #include "schema.h"
 #include "seeded_journal.h"
 #include "temp_folder.h"
@@ -65,6 +66,19 @@ TEST_F(ClassServerTest, EveryStatisticIsTheSameOnBothStores) {
     EXPECT_EQ(report.questions[0].wrong, 4);
     ASSERT_TRUE(report.questions[0].median_seconds_to_right);
     EXPECT_NEAR(*report.questions[0].median_seconds_to_right, 60, 0.01);
+}
+
+// Keyed on the server's own times (to the microsecond): pages that end among runs of
+// one start time go on after the right run.
+TEST_F(ClassServerTest, RunsReadAPageAtATimeAreTheWholeList) {
+    Store student(Dialect::postgresql, testing::connection_as(database_, "student"));
+    testing::write_seeded_journal(student, *server_, 13, 300);
+    testing::write_same_start_runs(student, 70);
+    for (const RunFilter& filter : {RunFilter{}, RunFilter{"", "рлов", "", ""},
+                                    RunFilter{"tensiq", "", "2026-11-03", "2026-11-09"}}) {
+        SCOPED_TRACE(filter.program + "|" + filter.surname);
+        testing::expect_pages_match_list(*server_, filter, 25);
+    }
 }
 
 TEST_F(ClassServerTest, TheStudentRoleNeitherReadsNorChangesTheClassLists) {
