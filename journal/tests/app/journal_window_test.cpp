@@ -108,8 +108,8 @@ class JournalWindowTest : public QObject {
     void fitsA1024By768ScreenOnEveryPage() {
         // Long texts in the table may not widen the window: they are elided in their columns.
         Store store(Dialect::sqlite, folder_->file("journal.sqlite"));
-        for (const Entry& entry :
-             testing::sample_run("cccc-1", 1, std::string(64, 'Ж'), "2026-12-30T11:00:00.000Z"))
+        for (const Entry& entry : testing::sample_run(
+                 "cccc-1", 1, QString(64, QChar(0x0416)).toStdString(), "2026-12-30T11:00:00.000Z"))
             QVERIFY(!store.write(entry));
         QVERIFY(window_->reload());
         window_->show();
