@@ -4,6 +4,7 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QVariant>
+#include <algorithm>
 #include <map>
 
 #include "schema.h"
@@ -156,31 +157,60 @@ RunPage list_runs_page(Store& store, const RunFilter& filter, const std::optiona
     page.last = after;
     if (limit == 0) limit = 1;
     if (!open_for_reading(store, page.failure)) return page;
-    const QString columns = summary_query(store).replace(
-        QStringLiteral(" FROM runs r"), QStringLiteral(", %1 FROM runs r").arg(key_column(store)));
-    // The surname filter drops rows in the client: read on until the page is full.
-    while (page.runs.size() < limit) {
+    if (filter.surname.empty()) {
+        const QString columns =
+            summary_query(store).replace(QStringLiteral(" FROM runs r"),
+                                         QStringLiteral(", %1 FROM runs r").arg(key_column(store)));
         QSqlQuery query = runs_query(store, filter, page.last, limit, columns);
         if (!query.exec()) {
             page.failure = store.last_failure(query.lastError());
             return page;
         }
-        std::size_t read = 0;
-        while (page.runs.size() < limit && query.next()) {
-            ++read;
-            RunSummary summary = summary_from(query);
-            page.last = RunKey{value_text(query, kSummaryColumns), summary.start.run_id};
-            if (!filter.surname.empty() &&
-                !surname_matches(summary.start.surname, filter.surname)) {
-                continue;
-            }
-            page.runs.push_back(std::move(summary));
+        while (query.next()) {
+            page.runs.push_back(summary_from(query));
+            page.last = RunKey{value_text(query, kSummaryColumns), page.runs.back().start.run_id};
         }
-        if (read < limit && page.runs.size() < limit) {
+        page.complete = page.runs.size() < limit;
+        return page;
+    }
+    // The surname filter drops rows in the client: the runs' surnames alone are read,
+    // in larger steps, until the page's runs are found; then their summaries.
+    constexpr std::size_t kStep = 5000;
+    const QString keys =
+        QStringLiteral("SELECT r.run_id, r.surname, %1 FROM runs r").arg(key_column(store));
+    QString places;
+    QVariantList ids;
+    while (static_cast<std::size_t>(ids.size()) < limit) {
+        QSqlQuery query = runs_query(store, filter, page.last, kStep, keys);
+        if (!query.exec()) {
+            page.failure = store.last_failure(query.lastError());
+            return page;
+        }
+        std::size_t read = 0;
+        while (static_cast<std::size_t>(ids.size()) < limit && query.next()) {
+            ++read;
+            page.last = RunKey{value_text(query, 2), value_text(query, 0)};
+            if (!surname_matches(value_text(query, 1), filter.surname)) continue;
+            ids << query.value(0).toString();
+            places += places.isEmpty() ? QStringLiteral("?") : QStringLiteral(", ?");
+        }
+        if (read < kStep && static_cast<std::size_t>(ids.size()) < limit) {
             page.complete = true;
             break;
         }
     }
+    if (ids.isEmpty()) return page;
+    QSqlQuery query(store.database());
+    query.setForwardOnly(true);
+    query.prepare(
+        summary_query(store) +
+        QStringLiteral(" WHERE r.run_id IN (%1) ORDER BY r.started_at, r.run_id").arg(places));
+    for (const QVariant& id : ids) query.addBindValue(id);
+    if (!query.exec()) {
+        page.failure = store.last_failure(query.lastError());
+        return page;
+    }
+    while (query.next()) page.runs.push_back(summary_from(query));
     return page;
 }
 
