@@ -137,6 +137,9 @@ JournalWindow::JournalWindow(JournalSource source)
         class_view_->reload();
     });
 
+    connect(runs_model_, &RunsModel::page_failed, this, [this] {
+        status_->setText(bounded(source_name(source_) + ": " + describe(*runs_model_->failure())));
+    });
     connect(show, &QPushButton::clicked, this, &JournalWindow::reload);
     connect(surname_, &QLineEdit::returnPressed, this, &JournalWindow::reload);
     connect(program_, &QComboBox::currentIndexChanged, this, &JournalWindow::reload);

@@ -140,6 +140,7 @@ void RunsModel::fetchMore(const QModelIndex& parent) {
     RunPage page = list_runs_page(store_, filter_, last_, kPageRows);
     if (page.failure) {
         failure_ = page.failure;  // the rows read stay; the view asks no more
+        emit page_failed();
         return;
     }
     last_ = page.last;

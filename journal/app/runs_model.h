@@ -58,6 +58,10 @@ class RunsModel : public QAbstractTableModel {
     bool canFetchMore(const QModelIndex& parent) const override;
     void fetchMore(const QModelIndex& parent) override;
 
+  signals:
+    // A page the view asked for could not be read (failure() says why).
+    void page_failed();
+
   private:
     QString cell(std::size_t row, int column) const;
     // "да", "НЕТ", "—" or "?" (the run could not be read): its steps judged again.

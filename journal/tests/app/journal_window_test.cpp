@@ -7,10 +7,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 
+#include "runs_model.h"
 #include "sample_run.h"
 #include "temp_folder.h"
 
@@ -125,6 +127,29 @@ class JournalWindowTest : public QObject {
         // Opened within the screen's free area, whatever size suits the table.
         const QSize screen = window_->screen()->availableSize();
         QVERIFY(window_->width() <= screen.width() && window_->height() <= screen.height());
+    }
+
+    void aPageThatCannotBeReadIsSaidAndTheRowsReadStay() {
+        Store store(Dialect::sqlite, folder_->file("journal.sqlite"));
+        std::vector<Entry> entries;
+        for (int r = 0; r < static_cast<int>(RunsModel::kPageRows); ++r) {
+            for (const Entry& entry : testing::sample_run("many-" + std::to_string(r), 1))
+                entries.push_back(entry);
+        }
+        QVERIFY(!store.write_all(entries));
+        QVERIFY(window_->reload());
+        QAbstractItemModel* model = window_->runs_table()->model();
+        const int shown = model->rowCount();
+        QVERIFY(model->canFetchMore({}));
+        // The journal's runs are gone from under the open window.
+        QVERIFY(!store.open());
+        QVERIFY(
+            QSqlQuery(store.database()).exec(QStringLiteral("ALTER TABLE runs RENAME TO gone")));
+        model->fetchMore({});
+        QCOMPARE(model->rowCount(), shown);
+        QVERIFY(!model->canFetchMore({}));
+        QVERIFY2(window_->status()->text().contains(QStringLiteral("journal.sqlite")),
+                 qPrintable(window_->status()->text()));
     }
 
   private:
