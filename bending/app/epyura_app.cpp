@@ -128,6 +128,7 @@ void EpyuraApp::after_answer() {
     box.setObjectName(QStringLiteral("failureMessage"));
     QAbstractButton* ok = box.button(QMessageBox::Ok);
     ok->setObjectName(QStringLiteral("failureOk"));
+    ok->setText(host::qt_text(kFifthErrorButton));
     const SpokenText spoken = spoken_control("failureOk");
     ok->setAccessibleName(host::qt_text(spoken.name));
     ok->setAccessibleDescription(host::qt_text(spoken.description));

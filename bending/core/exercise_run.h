@@ -17,6 +17,8 @@ inline constexpr std::string_view kStartPrompt =
 inline constexpr std::string_view kVerdictRight = "Правильно";
 inline constexpr std::string_view kVerdictWrong = "Неправильно. Введите ещё раз";
 inline constexpr std::string_view kFifthErrorMessage = "В ЭТОТ РАЗ ТЕСТ ДЛЯ ВАС ОКОНЧЕН.";
+// Its one button, in Russian letters (Qt's own would show a Latin "OK").
+inline constexpr std::string_view kFifthErrorButton = "ОК";
 inline constexpr std::string_view kClosingText = "Ваши данные успешно сохранены. Задача решена.";
 inline constexpr std::string_view kSolvedText = "Задача решена.";
 inline constexpr int kErrorsThatEndTheTest = 5;

@@ -132,6 +132,7 @@ void ProgibApp::after_judging() {
                     host::qt_text(kFifthErrorMessage), QMessageBox::Ok, exercise_.get());
     box.setObjectName(QStringLiteral("fifthError"));
     box.button(QMessageBox::Ok)->setObjectName(QStringLiteral("fifthErrorOk"));
+    box.button(QMessageBox::Ok)->setText(host::qt_text(kFifthErrorButton));
     apply_accessible_texts(box, fifth_error_box_texts());
     box.exec();
     run_.close_failure_message();

@@ -102,7 +102,6 @@ std::vector<AccessibleText> exit_confirmation_texts() {
 std::vector<AccessibleText> fifth_error_box_texts() {
     return {
         {"fifthError", "Тест окончен", std::string(kFifthErrorMessage)},
-        // Read out in Russian letters; the button shows Qt's own "OK".
         {"fifthErrorOk", "ОК", "Закрыть сообщение; тест окончен, и программа закончит работу"},
     };
 }

@@ -14,6 +14,8 @@ namespace progib {
 inline constexpr std::string_view kStartPrompt =
     "Для выбора варианта введите БОЛЬШИМИ РУССКИМИ БУКВАМИ вашу фамилию в поле для ввода.";
 inline constexpr std::string_view kFifthErrorMessage = "В ЭТОТ РАЗ ТЕСТ ДЛЯ ВАС ОКОНЧЕН.";
+// Its one button, in Russian letters (Qt's own would show a Latin "OK").
+inline constexpr std::string_view kFifthErrorButton = "ОК";
 inline constexpr std::string_view kSolvedText = "Задача решена.";
 inline constexpr std::string_view kSavedClosingText =
     "Ваши данные успешно сохранены. Задача решена.";

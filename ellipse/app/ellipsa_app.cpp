@@ -132,6 +132,7 @@ void EllipsaApp::after_answer() {
     QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
                     host::qt_text(kFifthErrorMessage), QMessageBox::Ok, exercise_.get());
     box.setObjectName(QStringLiteral("FifthError"));
+    box.button(QMessageBox::Ok)->setText(host::qt_text(kFifthErrorButton));
     box.exec();
     run_.close_failure_message();
     show_current_screen();

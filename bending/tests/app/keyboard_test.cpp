@@ -3,6 +3,7 @@
 // solved task and leaving with "Да", by keys alone. On each screen Tab and
 // Shift+Tab go round the controls in reading order, only controls take the
 // focus, and every control and picture carries a Russian name.
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
@@ -223,7 +224,7 @@ class KeyboardTest : public QObject {
             press(Qt::Key_Return);
         }
         QTRY_COMPARE(ended.size(), 1);
-        QCOMPARE(button_name, QStringLiteral("ОК"));
+        QCOMPARE(button_name, QStringLiteral("ОК|ОК"));
     }
 
   private:
@@ -233,6 +234,8 @@ class KeyboardTest : public QObject {
         QVERIFY(box && QTest::qWaitForWindowActive(box));
         QTRY_VERIFY(focus() && focus()->window() == box);
         name = QAccessible::queryAccessibleInterface(focus())->text(QAccessible::Name);
+        // What it shows, in the same Russian letters.
+        if (auto* button = qobject_cast<QAbstractButton*>(focus())) name += "|" + button->text();
         press(Qt::Key_Return);
     }
 

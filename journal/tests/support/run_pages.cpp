@@ -35,7 +35,9 @@ void expect_pages_match_list(Store& store, const RunFilter& filter, std::size_t 
         ASSERT_FALSE(page.failure) << describe(*page.failure);
         ASSERT_LE(page.runs.size(), page_rows);
         // A page that is not the last is full; one that adds nothing must be the last.
-        if (!page.complete) ASSERT_EQ(page.runs.size(), page_rows);
+        if (!page.complete) {
+            ASSERT_EQ(page.runs.size(), page_rows);
+        }
         ASSERT_LE(paged.size(), whole.runs.size()) << "pages go on past the list";
         after = page.last;
         complete = page.complete;
