@@ -93,7 +93,7 @@ QString RunsModel::cell(std::size_t row, int column) const {
         case steps:
             return QString::number(run.steps);
         case outcome:
-            return run.end ? text(run.end->outcome) : QString();
+            return run.end ? text(outcome_text(run.end->outcome)) : QString();
         case detail:
             return run.end ? text(run.end->detail).replace('\n', ' ') : QString();
         case host:

@@ -2,6 +2,8 @@
 
 #include <QList>
 #include <QString>
+#include <string_view>
+#include <utility>
 
 namespace journal {
 
@@ -43,6 +45,17 @@ QString visible(const QString& text) {
 
 std::string visible_text(const std::string& text) {
     return visible(QString::fromStdString(text)).toStdString();
+}
+
+std::string outcome_text(const std::string& outcome) {
+    static const std::pair<std::string_view, std::string_view> kWords[] = {
+        {"solved", "решено"},         {"failed", "пятая ошибка"},   {"left", "оставлено"},
+        {"finished", "тест пройден"}, {"within", "в допуске ±5 %"}, {"outside", "вне допуска"},
+    };
+    for (const auto& [stored, shown] : kWords) {
+        if (outcome == stored) return std::string(shown);
+    }
+    return outcome;
 }
 
 std::string short_time(const std::string& stored_time) {

@@ -15,6 +15,11 @@ namespace journal {
 // and "\u{202E}", so that no recorded text can act on a terminal or a table.
 std::string visible_text(const std::string& text);
 
+// A run's stored outcome ("solved", "within", …) as the teacher's window shows it,
+// in Russian ("решено", "в допуске ±5 %", …); one it does not know as stored (to be
+// shown through visible_text like any stored text).
+std::string outcome_text(const std::string& outcome);
+
 // "2026-12-30 08:36" from a stored time (UTC).
 std::string short_time(const std::string& stored_time);
 

@@ -46,7 +46,8 @@ QList<QStringList> rows_read_at_once(Store& store, const RunFilter& filter) {
             flags += (flags.empty() ? "" : "; ") + flag;
         rows.append({text(short_time(run.start.started_at)), text(run.start.program),
                      text(run.start.surname), text(run.start.variant), QString::number(run.steps),
-                     text(end.outcome), text(end.detail).replace('\n', ' '), text(run.start.host),
+                     text(outcome_text(end.outcome)), text(end.detail).replace('\n', ' '),
+                     text(run.start.host),
                      text(lookup.run ? verification_mark(verify_run(*lookup.run)) : "?"),
                      text(flags),
                      roster.empty() ? QString()

@@ -340,6 +340,21 @@ TEST(CsvExport, CellsASpreadsheetWouldRunAsFormulasAreWrittenAsText) {
     }
 }
 
+TEST(RunText, OutcomesAreShownInRussianAndUnknownOnesAsStored) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"solved", "решено"},
+        {"failed", "пятая ошибка"},
+        {"left", "оставлено"},
+        {"finished", "тест пройден"},
+        {"within", "в допуске ±5 %"},
+        {"outside", "вне допуска"},
+        {"Solved", "Solved"},
+        {"\x1b", "\x1b"},
+        {"", ""},
+    };
+    for (const auto& [stored, shown] : cases) EXPECT_EQ(outcome_text(stored), shown) << stored;
+}
+
 TEST(RunText, ControlAndReorderingCharactersAreShownAsEscapes) {
     struct Case {
         std::string stored;
