@@ -17,39 +17,18 @@
 #include "drawing_picture.h"
 #include "epyura_app.h"
 #include "focus_mark.h"
+#include "key_driving.h"
 #include "program.h"
 
 using epyura::app::EpyuraApp;
 
+using host::testing::focus;
+using host::testing::focus_name;
+using host::testing::has_cyrillic;
+using host::testing::press;
+using host::testing::type;
+
 namespace {
-
-QWidget* focus() {
-    return QApplication::focusWidget();
-}
-
-QString focus_name() {
-    return focus() ? focus()->objectName() : QStringLiteral("(none)");
-}
-
-void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QVERIFY2(focus(), "nothing has the focus");
-    QTest::keyClick(focus(), static_cast<Qt::Key>(key), modifiers);
-}
-
-// Key presses carrying the characters, Cyrillic ones included.
-void type(const QString& text) {
-    for (const QChar character : text) {
-        QTest::sendKeyEvent(QTest::Click, focus(), Qt::Key_unknown, QString(character),
-                            Qt::NoModifier);
-    }
-}
-
-bool has_cyrillic(const QString& text) {
-    for (QChar c : text) {
-        if (c.unicode() >= 0x0410 && c.unicode() <= 0x044F) return true;
-    }
-    return false;
-}
 
 // The names Tab (or Shift+Tab) visits from the focused control until it is back.
 QStringList round(Qt::KeyboardModifiers modifiers) {

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "focus_mark.h"
+#include "key_driving.h"
 #include "number_text.h"
 #include "progib_app.h"
 #include "program.h"
@@ -19,33 +20,13 @@
 
 using progib::app::ProgibApp;
 
+using host::testing::focus;
+using host::testing::focus_name;
+using host::testing::has_cyrillic;
+using host::testing::press;
+using host::testing::type;
+
 namespace {
-
-QWidget* focus() {
-    return QApplication::focusWidget();
-}
-
-QString focus_name() {
-    return focus() ? focus()->objectName() : QStringLiteral("(none)");
-}
-
-void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QVERIFY2(focus(), "nothing has the focus");
-    QTest::keyClick(focus(), static_cast<Qt::Key>(key), modifiers);
-}
-
-// Key presses carrying the characters, Cyrillic ones included.
-void type(const QString& text) {
-    for (const QChar character : text) {
-        QTest::sendKeyEvent(QTest::Click, focus(), Qt::Key_unknown, QString(character),
-                            Qt::NoModifier);
-    }
-}
-
-bool has_cyrillic(const QString& text) {
-    return std::any_of(text.begin(), text.end(),
-                       [](QChar c) { return c.unicode() >= 0x0410 && c.unicode() <= 0x044F; });
-}
 
 QString spoken(QWidget* widget, QAccessible::Text what) {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);

@@ -14,39 +14,18 @@
 #include "answer_key.h"
 #include "ellipsa_app.h"
 #include "focus_mark.h"
+#include "key_driving.h"
 
 using namespace ellipsa;
 using ellipsa::app::EllipsaApp;
 
+using host::testing::focus;
+using host::testing::focus_name;
+using host::testing::has_cyrillic;
+using host::testing::press;
+using host::testing::type;
+
 namespace {
-
-QWidget* focus() {
-    return QApplication::focusWidget();
-}
-
-QString focus_name() {
-    return focus() ? focus()->objectName() : QStringLiteral("(none)");
-}
-
-void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QVERIFY2(focus(), "nothing has the focus");
-    QTest::keyClick(focus(), key, modifiers);
-}
-
-// Key presses carrying the characters, Cyrillic ones included, to the focused control.
-void type(const QString& text) {
-    for (const QChar character : text) {
-        QTest::sendKeyEvent(QTest::Click, focus(), Qt::Key_unknown, QString(character),
-                            Qt::NoModifier);
-    }
-}
-
-bool has_cyrillic(const QString& text) {
-    for (const QChar c : text) {
-        if (c.unicode() >= 0x0410 && c.unicode() <= 0x044F) return true;
-    }
-    return false;
-}
 
 // The controls Tab visits from the focused one until it comes back, in order.
 QStringList tab_round(Qt::KeyboardModifiers modifiers = Qt::NoModifier) {

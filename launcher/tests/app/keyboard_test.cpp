@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "focus_mark.h"
+#include "key_driving.h"
 #include "menu_screen.h"
 #include "screen_fixture.h"
 #include "temp_tree.h"
@@ -18,25 +19,13 @@ namespace velmora::app {
 using testing::ScriptedDesktop;
 using testing::TempTree;
 
+using host::testing::focus;
+using host::testing::focus_name;
+using host::testing::has_cyrillic;
+using host::testing::press;
+using host::testing::type;
+
 namespace {
-
-void press(int key) {
-    QWidget* focus = QApplication::focusWidget();
-    QVERIFY2(focus, "nothing has the focus");
-    QTest::keyClick(focus, static_cast<Qt::Key>(key));
-}
-
-QString focus_name() {
-    QWidget* focus = QApplication::focusWidget();
-    return focus ? focus->objectName() : QStringLiteral("(none)");
-}
-
-bool has_cyrillic(const QString& text) {
-    for (QChar c : text) {
-        if (c.unicode() >= 0x0410 && c.unicode() <= 0x044F) return true;
-    }
-    return false;
-}
 
 // The controls Tab visits from the focused one until it comes back to it.
 QStringList tab_round() {

@@ -14,29 +14,17 @@
 #include "course_fixture.h"
 #include "focus_mark.h"
 #include "form1.h"
+#include "key_driving.h"
 
 using buckra::app::Form1;
 
+using host::testing::focus;
+using host::testing::focus_name;
+using host::testing::has_cyrillic;
+using host::testing::press;
+using host::testing::type;
+
 namespace {
-
-QWidget* focus() {
-    return QApplication::focusWidget();
-}
-
-QString focus_name() {
-    return focus() ? focus()->objectName() : QStringLiteral("(none)");
-}
-
-void press(int key) {
-    QVERIFY2(focus(), "nothing has the focus");
-    QTest::keyClick(focus(), static_cast<Qt::Key>(key));
-}
-
-void type(const QString& text) {
-    for (const QChar c : text) {
-        QTest::sendKeyEvent(QTest::Click, focus(), Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-}
 
 // Tab until the control of that name has the focus; false when Tab never gets there.
 bool tab_to(const QString& name) {
@@ -45,13 +33,6 @@ bool tab_to(const QString& name) {
         press(Qt::Key_Tab);
     }
     return focus_name() == name;
-}
-
-bool has_cyrillic(const QString& text) {
-    for (QChar c : text) {
-        if (c.unicode() >= 0x0410 && c.unicode() <= 0x044F) return true;
-    }
-    return false;
 }
 
 }  // namespace

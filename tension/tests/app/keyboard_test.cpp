@@ -12,39 +12,18 @@
 
 #include "application_setup.h"
 #include "focus_mark.h"
+#include "key_driving.h"
 #include "tensiq_app.h"
 
 using tensiq::app::TensiqApp;
 
+using host::testing::focus;
+using host::testing::focus_name;
+using host::testing::has_cyrillic;
+using host::testing::press;
+using host::testing::type;
+
 namespace {
-
-QWidget* focus() {
-    return QApplication::focusWidget();
-}
-
-QString focus_name() {
-    return focus() ? focus()->objectName() : QStringLiteral("(none)");
-}
-
-void press(int key) {
-    QVERIFY2(focus(), "nothing has the focus");
-    QTest::keyClick(focus(), static_cast<Qt::Key>(key));
-}
-
-// Key presses carrying the characters, Cyrillic ones included.
-void type(const QString& text) {
-    for (const QChar character : text) {
-        QTest::sendKeyEvent(QTest::Click, focus(), Qt::Key_unknown, QString(character),
-                            Qt::NoModifier);
-    }
-}
-
-bool has_cyrillic(const QString& text) {
-    for (QChar c : text) {
-        if (c.unicode() >= 0x0410 && c.unicode() <= 0x044F) return true;
-    }
-    return false;
-}
 
 // Every control a student could use on the screen, and the ones Tab visits from
 // the focused one until it comes back.
