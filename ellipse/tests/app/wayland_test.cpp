@@ -3,41 +3,28 @@
 // screen as well, and the program ends from the exit question.
 #include <QApplication>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QtTest>
 #include <cstdio>
 
 #include "ellipsa_app.h"
+#include "exercise_wayland_walk.h"
 #include "headless_wayland.h"
 
 using ellipsa::app::EllipsaApp;
-using host::testing::full_screen_on_the_output;
 
 class WaylandTest : public QObject {
     Q_OBJECT
   private slots:
     void screensMapFullScreenAndAnswerKeys() {
-        QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland"));
         EllipsaApp app;
-        QSignalSpy ended(&app, &EllipsaApp::ended);
-        app.start();
-        QVERIFY(QTest::qWaitForWindowExposed(&app.rules_screen()));
-        QTRY_VERIFY(full_screen_on_the_output(app.rules_screen()));
-
-        // A headless session has no seat that could activate a window; the key goes
-        // to the control the student would have the focus on.
-        auto* go = app.rules_screen().findChild<QPushButton*>(QStringLiteral("GoToTest"));
-        QVERIFY(go);
-        QTest::keyClick(go, Qt::Key_Return);  // "ПЕРЕЙТИ К ТЕСТУ"
-        QVERIFY(QTest::qWaitForWindowExposed(&app.exercise_window()));
-        QTRY_VERIFY(full_screen_on_the_output(app.exercise_window()));
-
-        app.exercise_window().close();  // as the window system closes it: the exit question
-        QVERIFY(QTest::qWaitForWindowExposed(&app.exit_confirmation()));
-        auto* yes = app.exit_confirmation().findChild<QPushButton*>(QStringLiteral("Yes"));
-        QVERIFY(yes);
-        QTest::keyClick(yes, Qt::Key_Return);  // "Да"
-        QTRY_COMPARE(ended.size(), 1);
+        host::testing::walk_rules_task_and_exit(
+            app,
+            [](EllipsaApp& started) -> QWidget* {
+                return started.rules_screen().findChild<QPushButton*>(QStringLiteral("GoToTest"));
+            },
+            [](EllipsaApp& started) -> QWidget* {
+                return started.exit_confirmation().findChild<QPushButton*>(QStringLiteral("Yes"));
+            });
     }
 };
 
